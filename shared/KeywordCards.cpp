@@ -1,0 +1,104 @@
+#include "shared/KeywordCards.h"
+
+#include "shared/CScan.h"
+
+namespace keyword {
+
+int scanShellCard(std::string_view line, ShellCard& card) {
+  CScan scan(line);
+  int* fields[6] = {&card.number, &card.part, &card.nodes[0],
+                    &card.nodes[1], &card.nodes[2], &card.nodes[3]};
+  int count = 0;
+  while (count < 6 && scan.d(*fields[count])) ++count;
+  return count;
+}
+
+int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
+  CScan scan(line);
+  if (!scan.d(number)) return 0;
+  if (!scan.skipD()) return 1;
+  int count = 1;
+  while (count < 5 && scan.d(nodes[count - 1])) ++count;
+  return count;
+}
+
+int scanSolidCard(std::string_view line, SolidCard& card) {
+  CScan scan(line);
+  int* fields[10] = {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1],
+                     &card.nodes[2], &card.nodes[3], &card.nodes[4], &card.nodes[5],
+                     &card.nodes[6], &card.nodes[7]};
+  int count = 0;
+  for (int field = 0; field < 10; ++field) {
+    char separator = 0;
+    if (field > 0) {
+      if (!scan.c(separator)) return count;
+      ++count;
+    }
+    if (!scan.d(*fields[field])) return count;
+    ++count;
+  }
+  return count;
+}
+
+int scanNodeCoordinates(std::string_view line, double xyz[3]) {
+  CScan scan(line);
+  if (!scan.skipD()) return 0;
+  int count = 0;
+  while (count < 3 && scan.skipSeparatorKeepingSign() && scan.lf(xyz[count])) ++count;
+  return count;
+}
+
+int scanSixFieldNode(std::string_view line, SixFieldNode& node) {
+  CScan scan(line);
+  auto separator = [&scan]() { return scan.skipSeparatorKeepingSign(); };
+  int count = 0;
+  if (!scan.d(node.number)) return count;
+  ++count;
+  double* reals[3] = {&node.x, &node.y, &node.z};
+  for (double* real : reals) {
+    if (!separator()) return count;
+    ++count;
+    if (!scan.lf(*real)) return count;
+    ++count;
+  }
+  int* codes[2] = {&node.translation, &node.rotation};
+  for (int* code : codes) {
+    if (!separator()) return count;
+    ++count;
+    if (!scan.d(*code)) return count;
+    ++count;
+  }
+  return count;
+}
+
+int scanSpaceFormNode(std::string_view line, SixFieldNode& node) {
+  CScan scan(line);
+  if (!scan.d(node.number)) return 0;
+  if (!scan.lf(node.x)) return 1;
+  if (!scan.lf(node.y)) return 2;
+  if (!scan.lf(node.z)) return 3;
+  return 4;
+}
+
+void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
+  out.d(number).c(',').f(x, 6).c(',').f(y, 6).c(',').f(z, 6).c('\n');
+}
+
+void writeShellCard(TextWriter& out, const ShellCard& card) {
+  out.d(card.number, 8).d(card.part, 8);
+  for (int node : card.nodes) out.d(node, 8);
+  out.c('\n');
+}
+
+void writeThicknessLine(TextWriter& out, double thickness) {
+  for (int node = 0; node < 4; ++node) out.f(thickness, 8, 16);
+  out.c('\n');
+}
+
+void writeSolidCard(TextWriter& out, const SolidCard& card) {
+  out.d(card.number).c(',').d(card.part);
+  for (int node : card.nodes) out.c(',').d(node);
+  out.c('\n');
+}
+
+}  // namespace keyword

@@ -1,0 +1,86 @@
+// The cards and lines of the LS-DYNA keyword files that the suite reads and writes.
+#pragma once
+
+#include <string_view>
+
+#include "shared/TextWriter.h"
+
+namespace keyword {
+
+// Texts searched anywhere in a line, case-sensitively.
+inline constexpr std::string_view kNode = "*NODE";
+inline constexpr std::string_view kShellThickness = "*ELEMENT_SHELL_THICKNESS";
+inline constexpr std::string_view kShell = "*ELEMENT_SHELL";
+inline constexpr std::string_view kSolid = "*ELEMENT_SOLID";
+inline constexpr std::string_view kShellComment = "ELEMENT CARDS FOR SHELL ELEMENTS";
+inline constexpr std::string_view kComment = "$";
+inline constexpr std::string_view kEnd = "END";
+
+inline bool contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
+
+// Lines written before the cards of a section, each with its line end.
+inline constexpr std::string_view kNodeHeader = "*NODE\n";
+inline constexpr std::string_view kSolidHeader =
+    "*ELEMENT_SOLID\n$\n$ ELEMENT CARDS FOR SOLID ELEMENTS\n$\n";
+inline constexpr std::string_view kEndLine = "*END\n";
+
+// Shell card: element number, part number, nodes 1 to 4.
+struct ShellCard {
+  int number = 0;
+  int part = 0;
+  int nodes[4] = {0, 0, 0, 0};
+};
+
+// Solid card: element number, part number, nodes 1 to 8.
+struct SolidCard {
+  int number = 0;
+  int part = 0;
+  int nodes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+};
+
+// Node card with the two constraint codes of the six-field form.
+struct SixFieldNode {
+  int number = 0;
+  double x = 0, y = 0, z = 0;
+  int translation = 0;
+  int rotation = 0;
+};
+
+// "%d%d%d%d%d%d" into the six fields in card order. Returns the number of
+// values read; values read before a failure stay stored, as sscanf leaves them.
+int scanShellCard(std::string_view line, ShellCard& card);
+
+// "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
+// Returns the number of values stored (at most 5).
+int scanShellNodes(std::string_view line, int& number, int nodes[4]);
+
+// "%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d": ten integers, each of the first
+// nine followed by one separator character of any kind. Returns the number
+// of conversions that succeeded (19 for a whole card), separators included.
+int scanSolidCard(std::string_view line, SolidCard& card);
+
+// "%*d%*c%lf%*c%lf%*c%lf" into xyz: the node number and one separator after
+// each of the first three fields skipped, a separator holding "+" or "-"
+// left to the number it begins. Returns the number of coordinates read.
+int scanNodeCoordinates(std::string_view line, double xyz[3]);
+
+// "%d%c%lf%c%lf%c%lf%c%d%c%d", the same separator rule as above. Returns the
+// number of conversions that succeeded (11 for a whole card), separators
+// included as "%c" counts them.
+int scanSixFieldNode(std::string_view line, SixFieldNode& node);
+
+// "%d%lf%lf%lf": the space form. Returns the number of values read.
+int scanSpaceFormNode(std::string_view line, SixFieldNode& node);
+
+// "%d,%0.6f,%0.6f,%0.6f\n" (the same text as "%d,%f,%f,%f\n").
+void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
+// "%8d%8d%8d%8d%8d%8d\n"
+void writeShellCard(TextWriter& out, const ShellCard& card);
+// "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
+void writeThicknessLine(TextWriter& out, double thickness);
+// "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n"
+void writeSolidCard(TextWriter& out, const SolidCard& card);
+
+}  // namespace keyword

@@ -1,0 +1,49 @@
+// Whole-line reading of a text input through its stdio stream.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Reads a stream one line at a time, whatever the line's length, in large
+// blocks through the stream (so its text mode still maps the line ends).
+// A line is returned with its "\n" when it has one: the last line of a file
+// may have none. The view stays valid until the next call that reads.
+class LineReader {
+public:
+  // Where a line starts, for seek(): the stream position of the block it was
+  // read from and its offset in that block.
+  struct Position {
+    std::fpos_t block;
+    std::size_t offset;
+  };
+
+  // blockSize: bytes asked of the stream per read. A program that seeks
+  // often (to edit in place) passes a small one; seek() rereads up to one.
+  explicit LineReader(std::FILE* file, std::size_t blockSize = std::size_t{1} << 20);
+
+  // The next line, with its line end; false at the end of the file.
+  bool next(std::string_view& line);
+
+  // The position of the line that the next call to next() returns.
+  Position tell() const;
+  // Puts the stream exactly at `position` and forgets what was read ahead:
+  // the next line read starts there, and a write to the stream lands there.
+  void seek(const Position& position);
+  // Back to the start of the file.
+  void rewind();
+
+  std::FILE* file() const { return file_; }
+
+private:
+  bool fill();
+
+  std::FILE* file_;
+  std::size_t blockSize_;
+  std::string buffer_;     // unread text; buffer_[0] starts a line
+  std::size_t begin_ = 0;  // start of the next line in buffer_
+  Position head_{};        // where buffer_[0] starts in the file
+  std::fpos_t blockPos_{}; // stream position of the last block read
+  std::size_t blockBase_ = 0;  // where that block starts in buffer_
+  bool atEnd_ = false;
+};

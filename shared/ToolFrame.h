@@ -1,0 +1,76 @@
+// The start-up every program shares: usage text, option scan, file opening.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <vector>
+
+// Opens `path` with a stdio mode string ("rt", "wt", "w+t", "r+t", "wb").
+// On failure prints "Failure opening file %s\n" and ends the program with
+// status -13; it never returns a null stream.
+std::FILE* openOrExit(const char* path, const char* mode);
+
+// Prints each line of a usage text in order and ends the program with status
+// -1. A program's printUsage is one call of this with its lines.
+[[noreturn]] void printUsageLines(std::initializer_list<const char*> lines);
+
+// The output file that "-o" names, or the default one opened after the scan.
+// A repeated "-o" opens every file it names; the earlier ones stay open,
+// empty, until the program ends.
+struct OutputFile {
+  std::FILE* file = nullptr;  // owned by main's FileGuard once settled
+  const char* name = nullptr;
+  bool given = false;  // "-o" was given
+  std::vector<std::FILE*> replaced;
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+};
+
+// One option of a program, stated as data. Build options with the functions
+// below; scanOptions does the rest.
+struct Option {
+  enum class Kind { flag, integer, real, name, output };
+  const char* name;
+  Kind kind;
+  void* target;
+  const char* confirmation;    // printf format with the value, or null
+  const char* invalidMessage;  // printed before the usage text, or null
+  bool* given;                 // set when the option is taken, or null
+  int minimum;                 // integer options: accepted range
+  int maximum;
+  bool (*acceptsReal)(double);  // real options: accepted values, or null
+  const char* mode;             // output option: the stdio mode
+};
+
+// "-print", "-copy": sets `flag`.
+Option flagOption(const char* name, bool& flag);
+// An integer read with "%d" from the value text. A value that does not scan
+// or lies outside [minimum, maximum] prints `invalidMessage` (when not null)
+// and the usage text; a taken value prints `confirmation` with it.
+Option intOption(const char* name, int& value, const char* confirmation,
+                 const char* invalidMessage, bool* given = nullptr,
+                 int minimum = -2147483647 - 1, int maximum = 2147483647);
+// A real read with "%lf"; `acceptsReal`, when given, rejects values as an
+// invalid value. A taken value prints `confirmation` with it.
+Option realOption(const char* name, double& value, const char* confirmation,
+                  const char* invalidMessage, bool (*acceptsReal)(double) = nullptr,
+                  bool* given = nullptr);
+// A file name kept as the argument text itself.
+Option nameOption(const char* name, const char*& value, bool* given = nullptr);
+// "-o": opens the file at once with `mode` through openOrExit and prints
+// "writing to file : %s\n" with its name.
+Option outputOption(OutputFile& output, const char* mode = "wt");
+
+// The option scan over argv[first] to argv[argc - 1]: exact, case-sensitive
+// names; a value option takes the next argument whatever it holds (and ends
+// the run through the usage text when there is none); unknown arguments are
+// skipped; a repeated option is taken again and its last value wins.
+void scanOptions(int argc, char** argv, int first, std::initializer_list<Option> options,
+                 void (*printUsage)());
+
+// After the scan: when "-o" was not given, opens `defaultName` with "wt" and
+// prints `announcement` ("writing to file : out.k\n"). Returns the stream.
+std::FILE* openDefaultOutput(OutputFile& output, const char* defaultName,
+                             const char* announcement);

@@ -1,0 +1,153 @@
+#include "CaseFile.h"
+
+#include <sstream>
+
+namespace {
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+// Applies the flags of a section header to the bytes of its body.
+std::string applyFlags(std::string bytes, bool crlf, bool noeol) {
+  if (noeol && !bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+  if (!crlf) return bytes;
+  std::string result;
+  for (char ch : bytes) {
+    if (ch == '\n') result += '\r';
+    result += ch;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> splitArgs(const std::string& line) {
+  std::vector<std::string> args;
+  std::string current;
+  bool inWord = false, quoted = false;
+  for (char ch : line) {
+    if (quoted) {
+      if (ch == '\'') {
+        quoted = false;
+      } else {
+        current += ch;
+      }
+    } else if (ch == '\'') {
+      quoted = inWord = true;
+    } else if (ch == ' ' || ch == '\t') {
+      if (inWord) args.push_back(current);
+      current.clear();
+      inWord = false;
+    } else {
+      current += ch;
+      inWord = true;
+    }
+  }
+  if (inWord) args.push_back(current);
+  return args;
+}
+
+bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  CaseSection* section = nullptr;
+  bool crlf = false, noeol = false, sawStatus = false;
+  auto close = [&]() {
+    if (section != nullptr) section->bytes = applyFlags(section->bytes, crlf, noeol);
+  };
+  while (std::getline(in, line)) {
+    const bool hadNewline = !in.eof();
+    if (startsWith(line, "-- ") && line.size() >= 6 && line.compare(line.size() - 3, 3, " --") == 0) {
+      close();
+      std::vector<std::string> header = words(line.substr(3, line.size() - 6));
+      if (header.empty()) {
+        error = "empty section header: " + line;
+        return false;
+      }
+      CaseSection next;
+      next.kind = header[0];
+      std::size_t flagsFrom = 1;
+      if (next.kind == "in" || next.kind == "out") {
+        if (header.size() < 2) {
+          error = "section without a file name: " + line;
+          return false;
+        }
+        next.name = header[1];
+        flagsFrom = 2;
+      } else if (next.kind != "stdout") {
+        error = "unknown section kind: " + line;
+        return false;
+      }
+      crlf = noeol = false;
+      for (std::size_t i = flagsFrom; i < header.size(); ++i) {
+        if (header[i] == "crlf") {
+          crlf = true;
+        } else if (header[i] == "noeol") {
+          noeol = true;
+        } else {
+          error = "unknown flag " + header[i] + " in: " + line;
+          return false;
+        }
+      }
+      result.sections.push_back(next);
+      section = &result.sections.back();
+      continue;
+    }
+    if (section != nullptr) {
+      section->bytes += line;
+      if (hadNewline) section->bytes += '\n';
+    } else if (startsWith(line, "#")) {
+      result.note += line + "\n";
+    } else if (startsWith(line, "args:")) {
+      result.args = splitArgs(line.substr(5));
+    } else if (startsWith(line, "status:")) {
+      result.status = std::stoi(line.substr(7));
+      sawStatus = true;
+    } else if (!line.empty()) {
+      error = "unexpected line before the sections: " + line;
+      return false;
+    }
+  }
+  close();
+  if (!sawStatus) {
+    error = "no status: line";
+    return false;
+  }
+  return true;
+}
+
+std::string formatCase(const CaseFile& file) {
+  std::string text = file.note;
+  text += "args:";
+  for (const std::string& arg : file.args) {
+    const bool plain = !arg.empty() && arg.find_first_of(" \t'") == std::string::npos;
+    text += " " + (plain ? arg : "'" + arg + "'");
+  }
+  text += "\nstatus: " + std::to_string(file.status) + "\n";
+  for (const CaseSection& section : file.sections) {
+    std::string bytes = section.bytes;
+    bool crlf = bytes.find("\r\n") != std::string::npos;
+    if (crlf) {
+      std::string plain;
+      for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) plain += bytes[i];
+      }
+      // Only a file whose every line end is CR LF can be written with the flag.
+      crlf = applyFlags(plain, true, false) == bytes;
+      if (crlf) bytes = plain;
+    }
+    const bool noeol = !bytes.empty() && bytes.back() != '\n';
+    text += "-- " + section.kind + (section.name.empty() ? "" : " " + section.name) +
+            (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + " --\n" + bytes +
+            (noeol ? "\n" : "");
+  }
+  return text;
+}

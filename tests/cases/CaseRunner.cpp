@@ -1,0 +1,200 @@
+// Runs every tests/cases/<program>/*.case in a fresh folder and compares the
+// program's standard output, exit status and files byte for byte.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "CaseFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char ch : text) {
+    if (ch == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += ch;
+    }
+  }
+  return quoted + "'";
+}
+
+// Where two texts first differ, as line number and both lines, for a failure.
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t from = (lineStart == std::string::npos || at == 0) ? 0 : lineStart + 1;
+  const long line = std::count(expected.begin(), expected.begin() + static_cast<long>(from), '\n') + 1;
+  auto lineAt = [from](const std::string& text) {
+    if (from >= text.size()) return std::string("<end of text>");
+    return text.substr(from, text.find('\n', from) - from + 1);
+  };
+  return "first difference on line " + std::to_string(line) + " (byte " + std::to_string(at) +
+         ")\n  expected: " + lineAt(expected) + "\n  actual:   " + lineAt(actual);
+}
+
+class CaseTest : public testing::Test {
+public:
+  CaseTest(fs::path casePath, std::string program)
+      : casePath_(std::move(casePath)), program_(std::move(program)) {}
+
+  void TestBody() override {
+    CaseFile kase;
+    std::string error;
+    ASSERT_TRUE(parseCase(readBytes(casePath_), kase, error)) << casePath_ << ": " << error;
+
+    const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::set<std::string> expectedFiles;
+    for (const CaseSection& section : kase.sections) {
+      if (section.kind == "in") writeBytes(dir / section.name, section.bytes);
+      if (!section.name.empty()) expectedFiles.insert(section.name);
+    }
+
+    std::string command = "cd " + shellQuoted(dir.string()) + " && " +
+                          shellQuoted((fs::path(PROGRAM_DIR) / program_).string());
+    for (const std::string& arg : kase.args) command += " " + shellQuoted(arg);
+    const fs::path stdoutPath = dir.string() + ".stdout";
+    const fs::path stderrPath = dir.string() + ".stderr";
+    command += " < /dev/null > " + shellQuoted(stdoutPath.string()) + " 2> " +
+               shellQuoted(stderrPath.string());
+    const int wait = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(wait)) << "the program did not exit normally: " << command;
+    const int status = WEXITSTATUS(wait);
+    const std::string actualStdout = readBytes(stdoutPath);
+    const std::string actualStderr = readBytes(stderrPath);
+
+    if (std::getenv("UPDATE_CASES") != nullptr) {
+      update(kase, dir, actualStdout, status);
+      return;
+    }
+
+    bool passed = true;
+    auto check = [&passed](bool ok) {
+      passed = passed && ok;
+      return ok;
+    };
+    EXPECT_TRUE(check(status == (kase.status & 0xff)))
+        << "status " << status << ", expected " << kase.status << " (" << (kase.status & 0xff)
+        << ")";
+    EXPECT_TRUE(check(actualStderr.empty())) << "standard error is not empty:\n" << actualStderr;
+    for (const CaseSection& section : kase.sections) {
+      if (section.kind == "stdout") {
+        EXPECT_TRUE(check(actualStdout == section.bytes))
+            << "standard output: " << firstDifference(section.bytes, actualStdout);
+      }
+    }
+    for (const CaseSection& section : kase.sections) {
+      if (section.kind == "in" && hasOut(kase, section.name)) continue;
+      if (section.kind == "stdout") continue;
+      const fs::path path = dir / section.name;
+      if (!fs::exists(path)) {
+        EXPECT_TRUE(check(false)) << section.name << " was not written";
+        continue;
+      }
+      const std::string actual = readBytes(path);
+      EXPECT_TRUE(check(actual == section.bytes))
+          << section.name << (section.kind == "in" ? " (an input) was changed: " : ": ")
+          << firstDifference(section.bytes, actual);
+    }
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(check(expectedFiles.count(name) == 1)) << "unexpected file written: " << name;
+    }
+    if (passed) {
+      fs::remove_all(dir);
+      fs::remove(stdoutPath);
+      fs::remove(stderrPath);
+    } else {
+      ADD_FAILURE() << "the run is left in " << dir;
+    }
+  }
+
+private:
+  static bool hasOut(const CaseFile& kase, const std::string& name) {
+    return std::any_of(kase.sections.begin(), kase.sections.end(), [&](const CaseSection& s) {
+      return s.kind == "out" && s.name == name;
+    });
+  }
+
+  // Rewrites the expected sections from this run: inputs stay, every other
+  // file of the folder becomes an out section.
+  void update(CaseFile kase, const fs::path& dir, const std::string& actualStdout, int status) {
+    std::vector<CaseSection> sections;
+    std::set<std::string> inputs;
+    for (const CaseSection& section : kase.sections) {
+      if (section.kind == "in") {
+        sections.push_back(section);
+        inputs.insert(section.name);
+      }
+    }
+    sections.push_back(CaseSection{"stdout", "", actualStdout});
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+      const std::string bytes = readBytes(dir / name);
+      const bool unchangedInput =
+          inputs.count(name) == 1 &&
+          std::any_of(sections.begin(), sections.end(), [&](const CaseSection& s) {
+            return s.kind == "in" && s.name == name && s.bytes == bytes;
+          });
+      if (!unchangedInput) sections.push_back(CaseSection{"out", name, bytes});
+    }
+    kase.sections = sections;
+    kase.status = status > 127 ? status - 256 : status;
+    writeBytes(casePath_, formatCase(kase));
+  }
+
+  fs::path casePath_;
+  std::string program_;
+};
+
+std::string testName(const fs::path& path) {
+  std::string name = path.stem().string();
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  std::vector<fs::path> cases;
+  for (const auto& entry : fs::recursive_directory_iterator(CASES_DIR)) {
+    if (entry.path().extension() == ".case") cases.push_back(entry.path());
+  }
+  std::sort(cases.begin(), cases.end());
+  for (const fs::path& path : cases) {
+    const std::string program = path.parent_path().filename().string();
+    testing::RegisterTest(program.c_str(), testName(path).c_str(), nullptr, nullptr,
+                          path.string().c_str(), 0,
+                          [path, program]() -> testing::Test* { return new CaseTest(path, program); });
+  }
+  return RUN_ALL_TESTS();
+}

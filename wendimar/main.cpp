@@ -1,0 +1,193 @@
+// wendimar: renumbers nodes, solids and shells of a keyword file and sets their part numbers.
+#include <cstdio>
+#include <string_view>
+
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/KeywordCards.h"
+#include "shared/LineReader.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Changes properties (numbering and material values) of a file in lsdyna .k format\n",
+      "Usage: wendimar [lsdyna file (.k)] [OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -enum <elementNum (int)> = start numbering elements with this number; default 'noChange'\n",
+      "  -eval <elementVal (int)> = material value to use for elements; defalut 'noChange'\n",
+      "  -nnum <nodeNum (int)>    = add this number to node#, element connectivity #s, and shell "
+      "connectivity #s; defalut 'noChange'\n",
+      "  -o <outfile (.k)>        = output file name (.k); default 'out.k'\n",
+      "  -print                   = print debugging progress messages to screen\n",
+      "  -snum <shellNum (int)>   = start numbering shells with this number; default 'noChange'\n",
+      "  -sval <shellVal (int)>   = material value to use for shells; defalut 'noChange'\n",
+  });
+}
+
+// A card whose new numbers would leave the 32-bit range is not written: the
+// renumber functions report it through `overflow` and the run stops there.
+
+// An option value with the flag that records whether it was given.
+struct Setting {
+  int value = 0;
+  bool given = false;
+};
+
+// The settings of a run and the state of the line-driven pass.
+struct Renumbering {
+  Setting elementNum, elementVal, nodeNum, shellNum, shellVal;
+  long long nextElement = 0;  // running counters, wider than a card field
+  long long nextShell = 0;
+  bool nodeMode = false;
+  bool solidMode = false;
+  bool shellMode = false;
+  bool thicknessNext = false;
+  bool overflow = false;  // a new number left the 32-bit range
+
+  // A card field that must fit 32 bits: the value, or 0 and the overflow flag.
+  int fit(long long value) {
+    if (value < -2147483647LL - 1 || value > 2147483647LL) {
+      overflow = true;
+      return 0;
+    }
+    return static_cast<int>(value);
+  }
+  int shiftedNode(int node) { return nodeNum.given ? fit(static_cast<long long>(node) + nodeNum.value) : node; }
+};
+
+// Node card: the number, shifted, then the rest of the line as read. A card
+// with a comma is free format: the number is written plainly. A card without
+// one keeps its columns: the number is right-aligned in the width that its
+// leading blanks and the old number took.
+bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
+  CScan scan(line);
+  int number = 0;
+  std::string_view token;
+  if (!scan.d(number)) return false;
+  const std::size_t numberEnd = scan.position();
+  if (!scan.s(token)) return false;
+  const int shifted = run.shiftedNode(number);
+  if (run.overflow) return true;
+  const bool freeFormat = keyword::contains(line, ",");
+  out.d(shifted, freeFormat ? 0 : static_cast<int>(numberEnd));
+  std::string_view rest = line.substr(numberEnd);
+  out.s(rest);
+  if (rest.back() != '\n') out.c('\n');
+  return true;
+}
+
+bool renumberSolid(Renumbering& run, std::string_view line, TextWriter& out) {
+  keyword::SolidCard card;
+  if (keyword::scanSolidCard(line, card) != 19) return false;
+  if (run.elementNum.given) card.number = run.fit(run.nextElement++);
+  if (run.elementVal.given) card.part = run.elementVal.value;
+  for (int& node : card.nodes) node = run.shiftedNode(node);
+  if (!run.overflow) keyword::writeSolidCard(out, card);
+  return true;
+}
+
+// A shell card is followed by its thickness line, unless the next line is
+// itself a shell card or a keyword: plain shell sections have no thickness
+// lines.
+bool renumberShell(Renumbering& run, std::string_view line, TextWriter& out) {
+  keyword::ShellCard card;
+  const bool isCard = keyword::scanShellCard(line, card) == 6;
+  if (run.thicknessNext && !isCard && !keyword::contains(line, "*")) {
+    run.thicknessNext = false;
+    out.s(line);
+    return true;
+  }
+  run.thicknessNext = true;
+  if (!isCard) return false;
+  if (run.shellNum.given) card.number = run.fit(run.nextShell++);
+  if (run.shellVal.given) card.part = run.shellVal.value;
+  for (int& node : card.nodes) node = run.shiftedNode(node);
+  if (!run.overflow) keyword::writeShellCard(out, card);
+  return true;
+}
+
+// One line of the pass: the active mode's card, else the line as it is; then
+// keyword detection, which switches on at most one mode.
+void passLine(Renumbering& run, std::string_view line, TextWriter& out) {
+  bool written = false;
+  if (!keyword::contains(line, keyword::kComment)) {
+    if (run.nodeMode) {
+      written = renumberNode(run, line, out);
+      run.nodeMode = written;
+    } else if (run.solidMode) {
+      written = renumberSolid(run, line, out);
+      run.solidMode = written;
+    } else if (run.shellMode) {
+      written = renumberShell(run, line, out);
+      run.shellMode = written;
+    }
+  }
+  if (!written) out.s(line);
+  if (keyword::contains(line, keyword::kNode)) {
+    run.nodeMode = true;
+  } else if (keyword::contains(line, keyword::kSolid)) {
+    run.solidMode = true;
+  } else if (keyword::contains(line, keyword::kShell)) {
+    run.shellMode = true;
+    run.thicknessNext = false;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 2) printUsage();
+
+  Renumbering run;
+  bool verbose = false;
+  const char* inputName = argv[1];
+  FileGuard input(openOrExit(inputName, "rt"));
+
+  OutputFile output;
+  scanOptions(argc, argv, 2,
+              {
+                  intOption("-enum", run.elementNum.value, "start elementss with : %d\n",
+                            "entered invalid number for initial element index\n",
+                            &run.elementNum.given),
+                  intOption("-eval", run.elementVal.value, "assinging element value : %d\n",
+                            "entered invalid number for new element value\n",
+                            &run.elementVal.given),
+                  intOption("-nnum", run.nodeNum.value, "adding to nodes value : %d\n",
+                            "entered invalid number for adding to node index\n",
+                            &run.nodeNum.given),
+                  outputOption(output),
+                  flagOption("-print", verbose),
+                  intOption("-snum", run.shellNum.value, "start shells with : %d\n",
+                            "entered invalid number for initial shell index\n",
+                            &run.shellNum.given),
+                  intOption("-sval", run.shellVal.value, "assinging shell value : %d\n",
+                            "entered invalid number for new shell value\n",
+                            &run.shellVal.given),
+              },
+              printUsage);
+  FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
+  std::printf("converting from file : %s\n\n", inputName);
+
+  run.nextElement = run.elementNum.value;
+  run.nextShell = run.shellNum.value;
+  TextWriter out(outputGuard.get(), output.name);
+  LineReader reader(input.get());
+  std::string_view line;
+  for (long long lineNumber = 1; reader.next(line); ++lineNumber) {
+    passLine(run, line, out);
+    if (run.overflow) {
+      std::printf("Failed to renumber line %lld: a number would leave the 32-bit range\n",
+                  lineNumber);
+      return -2;
+    }
+  }
+
+  if (verbose) std::fputs("print option not applied to this code\n", stdout);
+  if (!finishWriting(out)) return -14;
+  std::fputs("Finished writing to file.\n", stdout);
+  return 0;
+}
