@@ -2,68 +2,114 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace cprint {
 namespace {
 
-// Appends `text` right-aligned in `width` columns, as printf pads a field.
-void padded(std::string& out, std::string_view text, int width) {
-  if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
-    out.append(static_cast<std::size_t>(width) - text.size(), ' ');
-  }
-  out.append(text.data(), text.size());
+// Writes `text` right-aligned in `width` columns, as printf pads a field.
+// `text` may be `at` itself: it is moved before the blanks are written.
+char* padded(char* at, const char* text, std::size_t length, int width) {
+  const std::size_t field = width > 0 ? static_cast<std::size_t>(width) : 0;
+  const std::size_t blanks = length < field ? field - length : 0;
+  std::memmove(at + blanks, text, length);
+  std::memset(at, ' ', blanks);
+  return at + blanks + length;
 }
 
 // printf writes infinities and NaNs as words, with the sign of a NaN too.
-bool special(std::string& out, double value, int width, bool upper) {
-  if (std::isfinite(value)) return false;
-  std::string_view word;
+const char* specialWord(double value, bool upper) {
   if (std::isnan(value)) {
-    word = std::signbit(value) ? (upper ? "-NAN" : "-nan") : (upper ? "NAN" : "nan");
-  } else {
-    word = value < 0 ? (upper ? "-INF" : "-inf") : (upper ? "INF" : "inf");
+    return std::signbit(value) ? (upper ? "-NAN" : "-nan") : (upper ? "NAN" : "nan");
   }
-  padded(out, word, width);
-  return true;
+  return value < 0 ? (upper ? "-INF" : "-inf") : (upper ? "INF" : "inf");
 }
 
 }  // namespace
 
-void d(std::string& out, int value, int width) {
-  char text[16];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  padded(out, std::string_view(text, static_cast<std::size_t>(result.ptr - text)), width);
+char* d(char* at, int value, int width) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  int digits = 1;
+  for (unsigned bound = 10; digits < 10 && magnitude >= bound; bound *= 10) ++digits;
+  const int length = digits + (value < 0 ? 1 : 0);
+  for (int blank = length; blank < width; ++blank) *at++ = ' ';
+  if (value < 0) *at++ = '-';
+  // The digits, two at a time from the right.
+  char* const end = at + digits;
+  char* last = end;
+  while (magnitude >= 100) {
+    const unsigned pair = (magnitude % 100) * 2;
+    magnitude /= 100;
+    last -= 2;
+    last[0] = kPairs[pair];
+    last[1] = kPairs[pair + 1];
+  }
+  if (magnitude >= 10) {
+    last[-2] = kPairs[magnitude * 2];
+    last[-1] = kPairs[magnitude * 2 + 1];
+  } else {
+    last[-1] = static_cast<char>('0' + magnitude);
+  }
+  return end;
 }
 
-void f(std::string& out, double value, int precision, int width) {
-  if (special(out, value, width, false)) return;
-  // 1e308 in fixed notation has 309 digits before the point.
-  char text[400];
-  auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
-                              precision);
-  padded(out, std::string_view(text, static_cast<std::size_t>(result.ptr - text)), width);
+char* f(char* at, double value, int precision, int width) {
+  if (!std::isfinite(value)) {
+    const char* word = specialWord(value, false);
+    return padded(at, word, std::strlen(word), width);
+  }
+  // Written in place, then moved right when the field is wider.
+  const auto result = std::to_chars(at, at + room(precision, 0), value,
+                                    std::chars_format::fixed, precision);
+  return padded(at, at, static_cast<std::size_t>(result.ptr - at), width);
 }
 
-void e(std::string& out, double value, int precision, int width, bool upper) {
-  if (special(out, value, width, upper)) return;
-  char text[64];
-  auto result = std::to_chars(text, text + sizeof text - 1, value,
-                              std::chars_format::scientific, precision);
+char* e(char* at, double value, int precision, int width, bool upper) {
+  if (!std::isfinite(value)) {
+    const char* word = specialWord(value, upper);
+    return padded(at, word, std::strlen(word), width);
+  }
+  // Written in place (room() leaves space for the widened exponent), then
+  // moved right when the field is wider.
+  const auto result = std::to_chars(at, at + room(precision, 0), value,
+                                    std::chars_format::scientific, precision);
   char* end = result.ptr;
-  // to_chars writes at least two exponent digits: widen to three.
-  char* exponentSign = end - 3;
-  if (exponentSign[0] == '+' || exponentSign[0] == '-') {
+  // to_chars writes at least two exponent digits: widen two to three.
+  if (end[-3] == '+' || end[-3] == '-') {
     end[0] = end[-1];
     end[-1] = end[-2];
     end[-2] = '0';
     ++end;
   }
   if (upper) {
-    for (char* at = text; at != end; ++at) {
-      if (*at == 'e') *at = 'E';
+    for (char* letter = at; letter != end; ++letter) {
+      if (*letter == 'e') *letter = 'E';
     }
   }
-  padded(out, std::string_view(text, static_cast<std::size_t>(end - text)), width);
+  return padded(at, at, static_cast<std::size_t>(end - at), width);
+}
+
+void d(std::string& out, int value, int width) {
+  std::string text(room(0, width), '\0');
+  text.resize(static_cast<std::size_t>(d(&text[0], value, width) - &text[0]));
+  out += text;
+}
+
+void f(std::string& out, double value, int precision, int width) {
+  std::string text(room(precision, width), '\0');
+  text.resize(static_cast<std::size_t>(f(&text[0], value, precision, width) - &text[0]));
+  out += text;
+}
+
+void e(std::string& out, double value, int precision, int width, bool upper) {
+  std::string text(room(precision, width), '\0');
+  text.resize(static_cast<std::size_t>(e(&text[0], value, precision, width, upper) - &text[0]));
+  out += text;
 }
 
 }  // namespace cprint

@@ -1,23 +1,33 @@
 // Formatting of numbers the way the C library's printf conversions write them.
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <string_view>
 
-// Each function appends the text of one printf conversion to `out`.
-// The exponent forms write at least three exponent digits (1.500000e+000),
-// the form every output of the suite uses on every platform.
+// One printf conversion each. The exponent forms write at least three
+// exponent digits (1.500000e+000), the form every output of the suite uses on
+// every platform. Each writes at `at`, which must have room() characters, and
+// returns the end of what it wrote.
 namespace cprint {
 
-// "%d", or "%<width>d" right-aligned with blanks.
-void d(std::string& out, int value, int width = 0);
-// "%<width>.<precision>f"; "%f" and "%0.6f" are precision 6, width 0.
-void f(std::string& out, double value, int precision, int width = 0);
-// "%<width>.<precision>e" ("%0.6e", "%10.6e"), or "%...E" when upper.
-void e(std::string& out, double value, int precision, int width = 0, bool upper = false);
-// "%<width>.<precision>e" of a float, which printf takes as a double.
-inline void e(std::string& out, float value, int precision, int width = 0, bool upper = false) {
-  e(out, static_cast<double>(value), precision, width, upper);
+// Room for any conversion with this precision and field width.
+constexpr std::size_t room(int precision, int width) {
+  // A double in fixed notation has at most 309 digits before the point.
+  const std::size_t text = 312 + static_cast<std::size_t>(precision < 0 ? 0 : precision);
+  const std::size_t field = static_cast<std::size_t>(width < 0 ? 0 : width);
+  return text > field ? text : field;
 }
+
+// "%d", or "%<width>d" right-aligned with blanks.
+char* d(char* at, int value, int width = 0);
+// "%<width>.<precision>f"; "%f" and "%0.6f" are precision 6, width 0.
+char* f(char* at, double value, int precision, int width = 0);
+// "%<width>.<precision>e" ("%0.6e", "%10.6e"), or "%...E" when upper.
+char* e(char* at, double value, int precision, int width = 0, bool upper = false);
+
+// The same conversions appended to a string, for messages.
+void d(std::string& out, int value, int width = 0);
+void f(std::string& out, double value, int precision, int width = 0);
+void e(std::string& out, double value, int precision, int width = 0, bool upper = false);
 
 }  // namespace cprint

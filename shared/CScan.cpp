@@ -66,30 +66,6 @@ Real convert(std::string_view number) {
 
 }  // namespace
 
-bool CScan::d(int& value) {
-  std::size_t at = pos_;
-  while (at < text_.size() && isCSpace(text_[at])) ++at;
-  bool negative = false;
-  if (at < text_.size() && (text_[at] == '-' || text_[at] == '+')) {
-    negative = text_[at] == '-';
-    ++at;
-  }
-  if (at >= text_.size() || !isDigit(text_[at])) return false;
-  // Accumulate as a negative number so that INT_MIN fits.
-  long long magnitude = 0;
-  constexpr long long limit = 2147483648LL;
-  for (; at < text_.size() && isDigit(text_[at]); ++at) {
-    magnitude = magnitude * 10 + (text_[at] - '0');
-    if (magnitude > limit) {
-      return false;
-    }
-  }
-  if (!negative && magnitude == limit) return false;
-  value = static_cast<int>(negative ? -magnitude : magnitude);
-  pos_ = at;
-  return true;
-}
-
 bool CScan::skipD() {
   int ignored = 0;
   return d(ignored);
@@ -193,24 +169,6 @@ bool CScan::e(float& value) {
   if (length == 0) return false;
   value = convert<float>(number);
   pos_ = at + length;
-  return true;
-}
-
-bool CScan::c(char& value) {
-  if (pos_ >= text_.size()) return false;
-  value = text_[pos_++];
-  return true;
-}
-
-bool CScan::skipC() {
-  if (pos_ >= text_.size()) return false;
-  ++pos_;
-  return true;
-}
-
-bool CScan::skipSeparatorKeepingSign() {
-  if (pos_ >= text_.size()) return false;
-  if (text_[pos_] != '-' && text_[pos_] != '+') ++pos_;
   return true;
 }
 

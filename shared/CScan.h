@@ -5,8 +5,10 @@
 #include <string_view>
 
 // True for the characters isspace() accepts in the "C" locale.
+// (A bit set of ' ', '\t', '\n', '\v', '\f' and '\r' tested in one step.)
 constexpr bool isCSpace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+  const auto code = static_cast<unsigned char>(ch);
+  return code <= ' ' && ((0x100003E00ULL >> code) & 1U) != 0;
 }
 
 // A cursor over one text. Each call reads one conversion of a scanf format:
@@ -67,3 +69,49 @@ private:
   std::string_view text_;
   std::size_t pos_ = 0;
 };
+
+// "%d" sits on every program's hot path, so it is inline.
+inline bool CScan::d(int& value) {
+  const char* at = text_.data() + pos_;
+  const char* const end = text_.data() + text_.size();
+  while (at != end && isCSpace(*at)) ++at;
+  bool negative = false;
+  if (at != end && (*at == '-' || *at == '+')) {
+    negative = *at == '-';
+    ++at;
+  }
+  auto digit = [](char ch) { return static_cast<unsigned>(ch - '0'); };
+  if (at == end || digit(*at) > 9) return false;
+  // The magnitude may reach 2^31 (for INT_MIN); past that the number does
+  // not fit and the conversion fails.
+  constexpr unsigned long long limit = 2147483648ULL;
+  unsigned long long magnitude = 0;
+  do {
+    magnitude = magnitude * 10 + digit(*at);
+    if (magnitude > limit) return false;
+    ++at;
+  } while (at != end && digit(*at) <= 9);
+  if (!negative && magnitude == limit) return false;
+  value = static_cast<int>(negative ? -static_cast<long long>(magnitude)
+                                    : static_cast<long long>(magnitude));
+  pos_ = static_cast<std::size_t>(at - text_.data());
+  return true;
+}
+
+inline bool CScan::c(char& value) {
+  if (pos_ >= text_.size()) return false;
+  value = text_[pos_++];
+  return true;
+}
+
+inline bool CScan::skipC() {
+  if (pos_ >= text_.size()) return false;
+  ++pos_;
+  return true;
+}
+
+inline bool CScan::skipSeparatorKeepingSign() {
+  if (pos_ >= text_.size()) return false;
+  if (text_[pos_] != '-' && text_[pos_] != '+') ++pos_;
+  return true;
+}

@@ -4,6 +4,13 @@
 
 LineReader::LineReader(std::FILE* file, std::size_t blockSize)
     : file_(file), blockSize_(blockSize == 0 ? 1 : blockSize) {
+  forget();
+}
+
+// Drops what was read ahead; the stream's position is where reading resumes.
+void LineReader::forget() {
+  size_ = begin_ = blockBase_ = 0;
+  atEnd_ = false;
   std::fgetpos(file_, &head_.block);
   head_.offset = 0;
   blockPos_ = head_.block;
@@ -12,16 +19,22 @@ LineReader::LineReader(std::FILE* file, std::size_t blockSize)
 // Moves the unread text to the front of the buffer and appends one block.
 bool LineReader::fill() {
   if (atEnd_) return false;
-  if (begin_ >= blockBase_) {
-    head_ = Position{blockPos_, begin_ - blockBase_};
+  if (begin_ >= blockBase_) head_ = Position{blockPos_, begin_ - blockBase_};
+  const std::size_t pending = size_ - begin_;
+  if (pending + blockSize_ > capacity_) {
+    const std::size_t grown = 2 * (pending + blockSize_);
+    std::unique_ptr<char[]> larger(new char[grown]);
+    if (pending > 0) std::memcpy(larger.get(), data_.get() + begin_, pending);
+    data_ = std::move(larger);
+    capacity_ = grown;
+  } else if (pending > 0) {
+    std::memmove(data_.get(), data_.get() + begin_, pending);
   }
-  buffer_.erase(0, begin_);
   begin_ = 0;
-  blockBase_ = buffer_.size();
+  size_ = blockBase_ = pending;
   std::fgetpos(file_, &blockPos_);
-  buffer_.resize(blockBase_ + blockSize_);
-  const std::size_t got = std::fread(&buffer_[blockBase_], 1, blockSize_, file_);
-  buffer_.resize(blockBase_ + got);
+  const std::size_t got = std::fread(data_.get() + size_, 1, blockSize_, file_);
+  size_ += got;
   if (got < blockSize_) atEnd_ = true;
   return got > 0;
 }
@@ -29,24 +42,24 @@ bool LineReader::fill() {
 bool LineReader::next(std::string_view& line) {
   std::size_t searched = begin_;
   for (;;) {
-    const char* start = buffer_.data() + searched;
-    const void* found = std::memchr(start, '\n', buffer_.size() - searched);
+    const char* base = data_.get();
+    const void* found = size_ > searched ? std::memchr(base + searched, '\n', size_ - searched)
+                                         : nullptr;
     if (found != nullptr) {
-      const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                        buffer_.data()) + 1;
-      line = std::string_view(buffer_.data() + begin_, stop - begin_);
+      const auto stop = static_cast<std::size_t>(static_cast<const char*>(found) - base) + 1;
+      line = std::string_view(base + begin_, stop - begin_);
       begin_ = stop;
       return true;
     }
-    const std::size_t pending = buffer_.size() - begin_;
+    const std::size_t pending = size_ - begin_;
     if (!fill()) {
       if (pending == 0) return false;
       // The last line of the file, without a line end.
-      line = std::string_view(buffer_.data() + begin_, pending);
-      begin_ = buffer_.size();
+      line = std::string_view(data_.get() + begin_, pending);
+      begin_ = size_;
       return true;
     }
-    searched = begin_ + pending;
+    searched = pending;
   }
 }
 
@@ -58,24 +71,17 @@ LineReader::Position LineReader::tell() const {
 void LineReader::seek(const Position& position) {
   std::fsetpos(file_, &position.block);
   std::clearerr(file_);
-  buffer_.resize(position.offset);
-  if (position.offset > 0) std::fread(&buffer_[0], 1, position.offset, file_);
-  buffer_.clear();
-  begin_ = 0;
-  blockBase_ = 0;
-  atEnd_ = false;
-  std::fgetpos(file_, &head_.block);
-  head_.offset = 0;
-  blockPos_ = head_.block;
+  // Text mode allows no arithmetic on positions: read up to the line start.
+  char skipped[4096];
+  for (std::size_t left = position.offset; left > 0;) {
+    const std::size_t chunk = left < sizeof skipped ? left : sizeof skipped;
+    if (std::fread(skipped, 1, chunk, file_) != chunk) break;
+    left -= chunk;
+  }
+  forget();
 }
 
 void LineReader::rewind() {
   std::rewind(file_);
-  buffer_.clear();
-  begin_ = 0;
-  blockBase_ = 0;
-  atEnd_ = false;
-  std::fgetpos(file_, &head_.block);
-  head_.offset = 0;
-  blockPos_ = head_.block;
+  forget();
 }

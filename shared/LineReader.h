@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+#include <cstddef>
+#include <memory>
 #include <string_view>
 
 // Reads a stream one line at a time, whatever the line's length, in large
@@ -37,13 +38,16 @@ public:
 
 private:
   bool fill();
+  void forget();
 
   std::FILE* file_;
   std::size_t blockSize_;
-  std::string buffer_;     // unread text; buffer_[0] starts a line
-  std::size_t begin_ = 0;  // start of the next line in buffer_
-  Position head_{};        // where buffer_[0] starts in the file
+  std::unique_ptr<char[]> data_;  // data_[0] starts a line
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;    // bytes read into data_
+  std::size_t begin_ = 0;   // start of the next line in data_
+  Position head_{};         // where data_[0] starts in the file
   std::fpos_t blockPos_{}; // stream position of the last block read
-  std::size_t blockBase_ = 0;  // where that block starts in buffer_
+  std::size_t blockBase_ = 0;  // where that block starts in data_
   bool atEnd_ = false;
 };

@@ -1,12 +1,5 @@
 #include "shared/TextWriter.h"
 
-void TextWriter::drain() {
-  if (!buffer_.empty()) {
-    std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    buffer_.clear();
-  }
-}
-
 bool TextWriter::finish() {
   drain();
   return std::fflush(file_) == 0 && std::ferror(file_) == 0;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "shared/CPrint.h"
@@ -20,39 +21,50 @@
 // over what is left, so a failing run keeps what it wrote.
 class TextWriter {
 public:
-  TextWriter(std::FILE* file, const char* name) : file_(file), name_(name) {}
+  TextWriter(std::FILE* file, const char* name)
+      : file_(file), name_(name), data_(new char[kCapacity]) {}
   ~TextWriter() { drain(); }
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
   // "%s"
   TextWriter& s(std::string_view text) {
-    buffer_.append(text.data(), text.size());
-    return checked();
+    if (text.size() > kCapacity - used_) {
+      drain();
+      if (text.size() > kCapacity) {
+        std::fwrite(text.data(), 1, text.size(), file_);
+        return *this;
+      }
+    }
+    std::memcpy(data_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+    return *this;
   }
   // "%c"
   TextWriter& c(char ch) {
-    buffer_.push_back(ch);
-    return checked();
+    room(1)[0] = ch;
+    ++used_;
+    return *this;
   }
   // "%d", "%8d"
   TextWriter& d(int value, int width = 0) {
-    cprint::d(buffer_, value, width);
-    return checked();
+    return advance(cprint::d(room(cprint::room(0, width)), value, width));
   }
   // "%f", "%0.6f", "%16.8f"
   TextWriter& f(double value, int precision, int width = 0) {
-    cprint::f(buffer_, value, precision, width);
-    return checked();
+    return advance(cprint::f(room(cprint::room(precision, width)), value, precision, width));
   }
   // "%0.6e", "%10.6e", "%20.12E", with three exponent digits
   TextWriter& e(double value, int precision, int width = 0, bool upper = false) {
-    cprint::e(buffer_, value, precision, width, upper);
-    return checked();
+    return advance(
+        cprint::e(room(cprint::room(precision, width)), value, precision, width, upper));
   }
 
   // Hands the buffer to the stream without flushing the stream.
-  void drain();
+  void drain() {
+    if (used_ > 0) std::fwrite(data_.get(), 1, used_, file_);
+    used_ = 0;
+  }
   // Hands everything over and flushes the stream. False when any write to
   // the file failed (a full disk, say); prints nothing (see finishWriting).
   bool finish();
@@ -61,15 +73,22 @@ public:
   std::FILE* file() const { return file_; }
 
 private:
-  static constexpr std::size_t kDrainSize = std::size_t{1} << 16;
-  TextWriter& checked() {
-    if (buffer_.size() >= kDrainSize) drain();
+  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+  // Space for `size` more characters at the end of the buffer (conversions
+  // need less than the whole buffer; widths are small).
+  char* room(std::size_t size) {
+    if (size > kCapacity - used_) drain();
+    return data_.get() + used_;
+  }
+  TextWriter& advance(char* end) {
+    used_ = static_cast<std::size_t>(end - data_.get());
     return *this;
   }
 
   std::FILE* file_;
   const char* name_;
-  std::string buffer_;
+  std::unique_ptr<char[]> data_;
+  std::size_t used_ = 0;
 };
 
 // Flushes and checks an output file before a program's success message.

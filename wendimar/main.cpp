@@ -65,10 +65,9 @@ struct Renumbering {
 bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
   CScan scan(line);
   int number = 0;
-  std::string_view token;
   if (!scan.d(number)) return false;
   const std::size_t numberEnd = scan.position();
-  if (!scan.s(token)) return false;
+  if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
   const int shifted = run.shiftedNode(number);
   if (run.overflow) return true;
   const bool freeFormat = keyword::contains(line, ",");
@@ -126,6 +125,8 @@ void passLine(Renumbering& run, std::string_view line, TextWriter& out) {
     }
   }
   if (!written) out.s(line);
+  // Every keyword holds a "*": most lines need no further search.
+  if (!keyword::contains(line, "*")) return;
   if (keyword::contains(line, keyword::kNode)) {
     run.nodeMode = true;
   } else if (keyword::contains(line, keyword::kSolid)) {
