@@ -15,8 +15,23 @@ std::vector<std::string> words(const std::string& text) {
   return result;
 }
 
+// Turns the escapes \r, \t, \0 and \\ of an "escaped" section into bytes.
+std::string unescape(const std::string& text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      bytes += text[i];
+      continue;
+    }
+    const char code = text[++i];
+    bytes += code == 'r' ? '\r' : code == 't' ? '\t' : code == '0' ? '\0' : code;
+  }
+  return bytes;
+}
+
 // Applies the flags of a section header to the bytes of its body.
-std::string applyFlags(std::string bytes, bool crlf, bool noeol) {
+std::string applyFlags(std::string bytes, bool crlf, bool noeol, bool escaped) {
+  if (escaped) bytes = unescape(bytes);
   if (noeol && !bytes.empty() && bytes.back() == '\n') bytes.pop_back();
   if (!crlf) return bytes;
   std::string result;
@@ -59,9 +74,9 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
   std::istringstream in(text);
   std::string line;
   CaseSection* section = nullptr;
-  bool crlf = false, noeol = false, sawStatus = false;
+  bool crlf = false, noeol = false, escaped = false, sawStatus = false;
   auto close = [&]() {
-    if (section != nullptr) section->bytes = applyFlags(section->bytes, crlf, noeol);
+    if (section != nullptr) section->bytes = applyFlags(section->bytes, crlf, noeol, escaped);
   };
   while (std::getline(in, line)) {
     const bool hadNewline = !in.eof();
@@ -86,19 +101,23 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
         error = "unknown section kind: " + line;
         return false;
       }
-      crlf = noeol = false;
+      result.sections.push_back(next);
+      section = &result.sections.back();
+      crlf = noeol = escaped = false;
       for (std::size_t i = flagsFrom; i < header.size(); ++i) {
         if (header[i] == "crlf") {
           crlf = true;
         } else if (header[i] == "noeol") {
           noeol = true;
+        } else if (header[i] == "escaped") {
+          escaped = true;
+        } else if (startsWith(header[i], "file=")) {
+          result.sections.back().source = header[i].substr(5);
         } else {
           error = "unknown flag " + header[i] + " in: " + line;
           return false;
         }
       }
-      result.sections.push_back(next);
-      section = &result.sections.back();
       continue;
     }
     if (section != nullptr) {
@@ -141,10 +160,14 @@ std::string formatCase(const CaseFile& file) {
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) plain += bytes[i];
       }
       // Only a file whose every line end is CR LF can be written with the flag.
-      crlf = applyFlags(plain, true, false) == bytes;
+      crlf = applyFlags(plain, true, false, false) == bytes;
       if (crlf) bytes = plain;
     }
     const bool noeol = !bytes.empty() && bytes.back() != '\n';
+    if (!section.source.empty()) {
+      text += "-- " + section.kind + " " + section.name + " file=" + section.source + " --\n";
+      continue;
+    }
     text += "-- " + section.kind + (section.name.empty() ? "" : " " + section.name) +
             (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + " --\n" + bytes +
             (noeol ? "\n" : "");

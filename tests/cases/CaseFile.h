@@ -8,6 +8,7 @@ struct CaseSection {
   std::string kind;  // "in", "out" or "stdout"
   std::string name;  // file name; empty for stdout
   std::string bytes;
+  std::string source;  // file=PATH: the bytes live in that file (under tests/)
 };
 
 struct CaseFile {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -64,6 +65,12 @@ public:
     CaseFile kase;
     std::string error;
     ASSERT_TRUE(parseCase(readBytes(casePath_), kase, error)) << casePath_ << ": " << error;
+    const fs::path testsDir = fs::path(CASES_DIR).parent_path();
+    for (CaseSection& section : kase.sections) {
+      if (section.source.empty()) continue;
+      ASSERT_TRUE(fs::exists(testsDir / section.source)) << "missing " << section.source;
+      section.bytes = readBytes(testsDir / section.source);
+    }
 
     const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
     fs::remove_all(dir);
@@ -88,7 +95,7 @@ public:
     const std::string actualStderr = readBytes(stderrPath);
 
     if (std::getenv("UPDATE_CASES") != nullptr) {
-      update(kase, dir, actualStdout, status);
+      update(kase, dir, actualStdout, status, testsDir);
       return;
     }
 
@@ -142,7 +149,12 @@ private:
 
   // Rewrites the expected sections from this run: inputs stay, every other
   // file of the folder becomes an out section.
-  void update(CaseFile kase, const fs::path& dir, const std::string& actualStdout, int status) {
+  void update(CaseFile kase, const fs::path& dir, const std::string& actualStdout, int status,
+              const fs::path& testsDir) {
+    std::map<std::string, std::string> sources;  // out files kept in files of their own
+    for (const CaseSection& section : kase.sections) {
+      if (section.kind == "out" && !section.source.empty()) sources[section.name] = section.source;
+    }
     std::vector<CaseSection> sections;
     std::set<std::string> inputs;
     for (const CaseSection& section : kase.sections) {
@@ -151,7 +163,7 @@ private:
         inputs.insert(section.name);
       }
     }
-    sections.push_back(CaseSection{"stdout", "", actualStdout});
+    sections.push_back(CaseSection{"stdout", "", actualStdout, ""});
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) {
       names.push_back(entry.path().filename().string());
@@ -164,7 +176,14 @@ private:
           std::any_of(sections.begin(), sections.end(), [&](const CaseSection& s) {
             return s.kind == "in" && s.name == name && s.bytes == bytes;
           });
-      if (!unchangedInput) sections.push_back(CaseSection{"out", name, bytes});
+      if (unchangedInput) continue;
+      const auto source = sources.find(name);
+      if (source != sources.end()) {
+        writeBytes(testsDir / source->second, bytes);
+        sections.push_back(CaseSection{"out", name, bytes, source->second});
+      } else {
+        sections.push_back(CaseSection{"out", name, bytes, ""});
+      }
     }
     kase.sections = sections;
     kase.status = status > 127 ? status - 256 : status;
