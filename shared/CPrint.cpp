@@ -34,8 +34,12 @@ char* d(char* at, int value, int width) {
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
   unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  int digits = 1;
-  for (unsigned bound = 10; digits < 10 && magnitude >= bound; bound *= 10) ++digits;
+  const int digits = magnitude < 10000
+                         ? (magnitude < 100 ? (magnitude < 10 ? 1 : 2) : (magnitude < 1000 ? 3 : 4))
+                         : magnitude < 100000000
+                               ? (magnitude < 1000000 ? (magnitude < 100000 ? 5 : 6)
+                                                      : (magnitude < 10000000 ? 7 : 8))
+                               : (magnitude < 1000000000 ? 9 : 10);
   const int length = digits + (value < 0 ? 1 : 0);
   for (int blank = length; blank < width; ++blank) *at++ = ' ';
   if (value < 0) *at++ = '-';
