@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian packages) when it is missing, builds the
+# suite with warnings as errors, runs every test, then builds and runs the same
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+missing=()
+command -v cmake >/dev/null || missing+=(cmake)
+command -v g++ >/dev/null || missing+=(g++)
+command -v make >/dev/null || missing+=(make)
+[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update
+  $sudo apt-get install -y "${missing[@]}"
+fi
+
+jobs=$(nproc)
+for variant in release asan; do
+  build="$root/build-test-$variant"
+  flags=(-DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON)
+  [ "$variant" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON)
+  echo "== $variant build"
+  cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
+  cmake --build "$build" -j"$jobs"
+  echo "== $variant tests"
+  # A failed allocation must reach the program as a null pointer, as it does
+  # without the sanitizer, so the out-of-memory paths can be tested.
+  ASAN_OPTIONS=allocator_may_return_null=1 ctest --test-dir "$build" -j"$jobs" --output-on-failure
+done
