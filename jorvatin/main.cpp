@@ -1,0 +1,137 @@
+// jorvatin: writes the first node section of an LS-DYNA keyword file as a NIKE node deck.
+#include <cstdio>
+#include <string_view>
+
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/KeywordCards.h"
+#include "shared/LineReader.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Converts a lsdyna .k file to a nike file\n",
+      "Usage: jorvatin [input file (.k)] [OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -o <outfile (.k)>          = output file name (.k); default 'out.nike'\n",
+      "  -print                     = print debugging progress messages to screen\n",
+      "  -val <newVal (int)>        = material value to use for new format; defalut '0'\n",
+  });
+}
+
+// The two node card forms a section may be written in; the first card decides.
+enum class NodeFormat { comma, space };
+
+// NIKE node card, "%8d%5d%20.12E%20.12E%20.12E%5d\n".
+void writeNikeCard(TextWriter& out, const keyword::SixFieldNode& node, int firstCode,
+                   int secondCode) {
+  out.d(node.number, 8)
+      .d(firstCode, 5)
+      .e(node.x, 12, 20, true)
+      .e(node.y, 12, 20, true)
+      .e(node.z, 12, 20, true)
+      .d(secondCode, 5)
+      .s("\n");
+}
+
+// True when the line begins with an integer ("%d"): a node card of the section.
+bool startsWithInteger(std::string_view line) {
+  int number = 0;
+  return CScan(line).d(number);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 2) printUsage();
+
+  const char* keywordName = argv[1];
+  bool verbose = false;
+  int codeValue = 0;
+  bool codeGiven = false;
+
+  FileGuard keywordFile(openOrExit(keywordName, "rt"));
+
+  OutputFile output;
+  scanOptions(argc, argv, 2,
+              {
+                  outputOption(output),
+                  flagOption("-print", verbose),
+                  intOption("-val", codeValue, "assigning material value: %d/n",
+                            "entered invalid number for new value", &codeGiven),
+              },
+              printUsage);
+  FileGuard outputFile(openDefaultOutput(output, "out.nike", "writing to file : out.nike\n"));
+  TextWriter out(outputFile.get(), output.name);
+
+  std::printf("Reading from file: %s\n\n", keywordName);
+
+  LineReader reader(keywordFile.get());
+  std::string_view line;
+  if (!reader.next(line)) {
+    std::fputs("Failed to read first line of fk (.k) file\n", stdout);
+    return -3;
+  }
+  while (!keyword::contains(line, keyword::kNode)) {
+    if (!reader.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
+      return -4;
+    }
+  }
+
+  // The first line after the keyword; comment lines before the first card
+  // are skipped. A file that ends at the keyword line leaves that line to
+  // the format test, which it fails.
+  if (reader.next(line)) {
+    while (keyword::contains(line, keyword::kComment)) {
+      if (!reader.next(line)) {
+        std::fputs("unable to read line\n", stdout);
+        return -8;
+      }
+    }
+  }
+
+  keyword::SixFieldNode node;
+  NodeFormat format;
+  if (keyword::scanSixFieldNode(line, node) == 11) {
+    format = NodeFormat::comma;
+  } else if (keyword::scanSpaceFormNode(line, node) == 4) {
+    format = NodeFormat::space;
+  } else {
+    std::fputs("unrecognized node format found.\n", stdout);
+    return -5;
+  }
+
+  while (startsWithInteger(line)) {
+    if (format == NodeFormat::comma) {
+      if (keyword::scanSixFieldNode(line, node) != 11) {
+        std::fputs("failed to read all nodes in comma format.\n", stdout);
+        return -6;
+      }
+      if (codeGiven) {
+        writeNikeCard(out, node, codeValue, codeValue);
+      } else {
+        writeNikeCard(out, node, node.translation, node.rotation);
+      }
+    } else {
+      if (keyword::scanSpaceFormNode(line, node) != 4) {
+        std::fputs("failed to read all nodes in space format.\n", stdout);
+        return -7;
+      }
+      writeNikeCard(out, node, codeValue, codeValue);
+    }
+    if (!reader.next(line)) {
+      std::fputs("unable to read line\n", stdout);
+      return -8;
+    }
+  }
+
+  if (verbose) std::fputs("print option not applied to this code\n", stdout);
+  if (!finishWriting(out)) return -14;
+  std::fputs("Finished printing.\n", stdout);
+  return 0;
+}
