@@ -1,0 +1,98 @@
+// Line-by-line reading of Amira's HyperMesh ASCII export and the scans of its records.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "shared/LineReader.h"
+
+namespace hmascii {
+
+// A line belongs to a record kind when it contains the kind's name anywhere,
+// case-sensitively.
+inline constexpr std::string_view kNode = "*node";
+inline constexpr std::string_view kTriangle = "*tri";
+inline constexpr std::string_view kTetra = "*tetra";
+
+inline bool contains(std::string_view line, std::string_view kind) {
+  return line.find(kind) != std::string_view::npos;
+}
+
+}  // namespace hmascii
+
+// Node record: node number, x, y, z.
+struct HmNodeRecord {
+  int number = 0;
+  double x = 0, y = 0, z = 0;
+};
+
+// Triangle record: triangle number, component number, nodes 1 to 3 (node
+// records' numbers, counted from 1).
+struct HmTriangleRecord {
+  int number = 0;
+  int component = 0;
+  int nodes[3] = {0, 0, 0};
+};
+
+// Tetra record: tetra number, component text, nodes 1 to 4. The component is
+// a run of digits when it starts with a digit, otherwise one character.
+struct HmTetraRecord {
+  int number = 0;
+  std::string component;
+  int nodes[4] = {0, 0, 0, 0};
+};
+
+// The record scans. Each takes the lead-in from the start of the line: the
+// characters up to and including the line's first "(", or a fixed count (six,
+// eight for tetra records) when the line has no "(". The fields after it are
+// read left to right, as sscanf reads its conversions: "%d" and "%lf" skip
+// white space, a separator is exactly one character of any kind. At the
+// first field that cannot be taken the scan stops, and that field and all
+// later ones keep the values they held. Each returns the number of
+// conversions that succeeded, the lead-in counted as its fixed number of
+// characters (a shorter line without "(" counts the characters it has).
+
+// "%c%c%c%c%c%c%d": the record number after the lead-in.
+int scanRecordNumber(std::string_view line, int& number);
+// "%c%c%c%c%c%c%d%c%lf%c%lf%c%lf": number, x, y, z.
+int scanNodeRecord(std::string_view line, HmNodeRecord& record);
+// "%c%c%c%c%c%c%d%c%d%c%d%c%d%c%d": number, component, nodes 1 to 3.
+int scanTriangleRecord(std::string_view line, HmTriangleRecord& record);
+// "%c%c%c%c%c%c%c%c%d%c<component>%c%d%c%d%c%d%c%d": number, separator,
+// component (all its digits, or one character), separator, nodes 1 to 4.
+int scanTetraRecord(std::string_view line, HmTetraRecord& record);
+
+// Reads an export one line at a time and finds and counts runs of records: a
+// run of a kind is a block of consecutive lines that all contain its name.
+// The reader takes the caller's open file and never closes it.
+class HmasciiReader {
+public:
+  explicit HmasciiReader(std::FILE* file) : lines_(file) {}
+
+  // Reads the next line, with its line end, into the current line. False at
+  // the end of the input; the current line then keeps the line it held.
+  bool readLine();
+
+  // True at once when the current line contains `kind`; otherwise reads on
+  // until a line does (true, the current line starts the run) or the input
+  // ends (false).
+  bool findRun(std::string_view kind);
+
+  // With the current line holding the first record of a run: scans each
+  // line of the run with scanRecordNumber into `count`, so the count is the
+  // number of the last record whose number could be read (unchanged when
+  // none could). Afterwards the current line is the first line after the
+  // run, or the run's last line when the input ended.
+  void countRun(std::string_view kind, int& count);
+
+  // Back to the start of the input with an empty current line, so that the
+  // next findRun begins with the file's first line.
+  void restart();
+
+  std::string_view line() const { return line_; }
+
+private:
+  LineReader lines_;
+  std::string line_;  // a copy, so that it outlives a read that fails
+};
