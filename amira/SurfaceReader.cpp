@@ -1,0 +1,120 @@
+#include "amira/SurfaceReader.h"
+
+#include <cstdio>
+
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+bool contains(std::string_view line, std::string_view word) {
+  return line.find(word) != std::string_view::npos;
+}
+
+// "%s %d": a word of any length, white space, an integer.
+bool scanCountLine(std::string_view line, int& count) {
+  CScan scan(line);
+  std::string_view word;
+  if (!scan.s(word)) return false;
+  scan.space();
+  return scan.d(count);
+}
+
+}  // namespace
+
+void printProgress(const char* format, int index, int count, std::string_view line) {
+  std::printf(format, index, count);
+  std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+SurfaceReader::SurfaceReader(std::FILE* input, bool verbose) : input_(input), verbose_(verbose) {}
+
+SurfaceReader::~SurfaceReader() { closeVertexBuffer(); }
+
+int SurfaceReader::findCounts() {
+  std::string_view line;
+  if (!input_.next(line)) {
+    std::fputs("Failed to read first line of .surf file\n", stdout);
+    return -3;
+  }
+  while (!contains(line, "Vertices")) {
+    if (!input_.next(line)) {
+      std::fputs("Reached end of file before finding 'Vertices'\n", stdout);
+      return -4;
+    }
+  }
+  if (!scanCountLine(line, vertices_)) {
+    std::fputs("Couldn't read number of vertices\n", stdout);
+    return -5;
+  }
+  std::printf("vertices: %d\n", vertices_);
+
+  const bool copiedAll = copyVertexLines(line);
+  if (writeFailed_) return -14;
+  if (copiedAll) {
+    while (!contains(line, "Triangles")) {
+      if (!input_.next(line)) break;
+    }
+  }
+  if (!copiedAll || !contains(line, "Triangles")) {
+    std::fputs("Reached end of file before finding 'Triangles'\n", stdout);
+    return -6;
+  }
+  if (!scanCountLine(line, triangles_)) {
+    std::fputs("Couldn't read number of triangles\n", stdout);
+    return -7;
+  }
+  std::printf("triangles: %d\n", triangles_);
+  edges_ = 3LL * triangles_;
+  std::printf("edges: %lld\n", edges_);
+  return 0;
+}
+
+bool SurfaceReader::copyVertexLines(std::string_view& last) {
+  FileGuard buffer(openOrExit(kVertexBufferName, "wb"));
+  bool copiedAll = true;
+  {
+    TextWriter copy(buffer.get(), kVertexBufferName);
+    for (int j = 1; j <= vertices_; ++j) {
+      if (!input_.next(last)) {
+        copiedAll = false;
+        break;
+      }
+      copy.s(last);
+      if (verbose_) printProgress("scanning vertices line %d/%d  : ", j, vertices_, last);
+    }
+    writeFailed_ = !finishWriting(copy);
+  }
+  return copiedAll;
+}
+
+void SurfaceReader::openVertexBuffer() {
+  closeVertexBuffer();
+  buffer_ = openOrExit(kVertexBufferName, "rt");
+  bufferLines_.emplace(buffer_, std::size_t{1} << 20);
+}
+
+bool SurfaceReader::nextVertexLine(std::string_view& line) {
+  return bufferLines_ && bufferLines_->next(line);
+}
+
+void SurfaceReader::closeVertexBuffer() {
+  bufferLines_.reset();
+  if (buffer_ != nullptr) {
+    std::fclose(buffer_);
+    buffer_ = nullptr;
+  }
+}
+
+bool SurfaceReader::readTriangle(int& a, int& b, int& c) {
+  std::string_view line;
+  bool read = false;
+  if (input_.next(line)) {
+    CScan scan(line);
+    read = scan.d(a) && (scan.space(), scan.d(b)) && (scan.space(), scan.d(c));
+  }
+  if (!read) std::fputs("Failed to read line", stdout);
+  return read;
+}

@@ -1,0 +1,115 @@
+// Reading of an Amira surface file (.surf, text form) in one forward pass.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "shared/LineReader.h"
+
+// The vertex buffer file, in the working directory. Written "wb" with the
+// vertex lines exactly as read, read back "rt", and left behind after the run.
+inline constexpr const char* kVertexBufferName = "buffer.txt";
+
+// A progress message that echoes a line as read or written: `format` with the
+// line's index and the count ("printing vertices line %d/%d  : "), then the
+// line itself, any bytes, whose own line end closes the message.
+void printProgress(const char* format, int index, int count, std::string_view line);
+
+// Serves a surface file to a converter whose output needs the triangle count
+// before the vertices. The vertex lines are copied to the vertex buffer file
+// while the reader goes on to the triangle count; the converter writes its
+// header, then takes the buffered vertex lines and last the triangle lines
+// straight from the input. Only the lines below are looked at:
+//   the first line holding "Vertices" (the first line of the file included):
+//     "%s %d", V;
+//   the V lines after it: the vertex lines, copied as text;
+//   the first line from the last vertex line on holding "Triangles": "%s %d", T;
+//   the T lines after it: "%d %d %d", vertex numbers counted from 1.
+// Lines are read whole, whatever their length. The reader works on the
+// caller's open input ("rt") and never closes it; memory does not grow with
+// the file.
+class SurfaceReader {
+public:
+  SurfaceReader(std::FILE* input, bool verbose);
+  ~SurfaceReader();
+  SurfaceReader(const SurfaceReader&) = delete;
+  SurfaceReader& operator=(const SurfaceReader&) = delete;
+
+  // Finds V and T and fills the vertex buffer. Prints "vertices: %d\n",
+  // "triangles: %d\n", "edges: %d\n" (with verbose also "scanning vertices
+  // line %d/%d  : %s" per vertex line, the line's own end closing it).
+  // Returns 0, or after printing its message:
+  //   -3 "Failed to read first line of .surf file\n"  (empty input)
+  //   -4 "Reached end of file before finding 'Vertices'\n"
+  //   -5 "Couldn't read number of vertices\n"
+  //   -6 "Reached end of file before finding 'Triangles'\n" (also when the
+  //      input ends inside the vertex lines)
+  //   -7 "Couldn't read number of triangles\n"
+  //   -14 "Failure writing file buffer.txt\n" (the vertex buffer could not
+  //      be written: a full disk)
+  // The vertex buffer is created with openOrExit ("wb"), which ends the run
+  // with -13 when it cannot be.
+  int findCounts();
+
+  int vertices() const { return vertices_; }
+  int triangles() const { return triangles_; }
+  long long edges() const { return edges_; }
+
+  // Opens the vertex buffer with "rt" through openOrExit (-13 on failure).
+  void openVertexBuffer();
+  // The next buffered vertex line, whole, with its line end. False once the
+  // buffer holds no more (never within the V lines of a successful
+  // findCounts). The view is valid until the next call.
+  bool nextVertexLine(std::string_view& line);
+  // Closes the vertex buffer; the file stays in the working directory.
+  void closeVertexBuffer();
+
+  // Opens the vertex buffer, hands its V lines in order to take(k, line)
+  // (k from 1; an empty view should the buffer run short) and closes it.
+  // Stops at once when take returns false, and returns what take returned.
+  template <class Take>
+  bool readVertexLines(Take take) {
+    openVertexBuffer();
+    bool taken = true;
+    for (int k = 1; taken && k <= vertices_; ++k) {
+      std::string_view line;
+      if (!nextVertexLine(line)) line = {};
+      taken = take(k, line);
+    }
+    closeVertexBuffer();
+    return taken;
+  }
+
+  // Reads the next input line with "%d %d %d": the triangle's vertex numbers
+  // as written, counted from 1; text after them is ignored. False, after
+  // printing "Failed to read line" (no newline), when they are not all there
+  // or the input has ended.
+  bool readTriangle(int& a, int& b, int& c);
+
+  // Reads the T triangles in order and hands each to take(l, a, b, c), l from
+  // 1. False as soon as readTriangle fails.
+  template <class Take>
+  bool readTriangles(Take take) {
+    for (int l = 1; l <= triangles_; ++l) {
+      int a = 0, b = 0, c = 0;
+      if (!readTriangle(a, b, c)) return false;
+      take(l, a, b, c);
+    }
+    return true;
+  }
+
+private:
+  // Copies V lines to the vertex buffer; false when the input ends first.
+  // Sets writeFailed_ when the buffer could not be written.
+  bool copyVertexLines(std::string_view& last);
+
+  LineReader input_;
+  bool verbose_;
+  int vertices_ = 0;
+  int triangles_ = 0;
+  long long edges_ = 0;
+  bool writeFailed_ = false;
+  std::FILE* buffer_ = nullptr;
+  std::optional<LineReader> bufferLines_;
+};

@@ -1,0 +1,86 @@
+// droskel: converts an Amira surface file to a BYU file, vertices in single precision.
+#include <cstdio>
+#include <string_view>
+
+#include "amira/SurfaceReader.h"
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/SurfaceFormats.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Converts an amira surface file to a byu file\n",
+      "Usage: droskel [surface file (.surf)] [OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -o <outfile (.byu)> = output byu file name; default 'out.byu'\n",
+      "  -print              = print debugging progress messages to screen\n",
+  });
+}
+
+void writeHeader(ByuWriter& byu, const SurfaceReader& surface, bool verbose) {
+  byu.headerLine(surface.vertices(), surface.triangles(), surface.edges());
+  if (verbose) printProgress("printing header line %d/%d    : ", 1, 2, byu.line());
+  byu.partLine(surface.triangles());
+  if (verbose) printProgress("printing header line %d/%d    : ", 2, 2, byu.line());
+}
+
+// "%e %e %e": three reals, each stored in single precision; the rest is ignored.
+bool scanVertex(std::string_view line, float& x, float& y, float& z) {
+  CScan scan(line);
+  return scan.e(x) && (scan.space(), scan.e(y)) && (scan.space(), scan.e(z));
+}
+
+// False after "Failed to read line\n" when a buffered vertex line lacks three reals.
+bool writeVertices(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
+  return surface.readVertexLines([&](int k, std::string_view line) {
+    float x = 0, y = 0, z = 0;
+    if (!scanVertex(line, x, y, z)) {
+      std::fputs("Failed to read line\n", stdout);
+      return false;
+    }
+    byu.vertexSingle(x, y, z);
+    if (verbose) printProgress("printing vertices line %d/%d  : ", k, surface.vertices(), byu.line());
+    return true;
+  });
+}
+
+// False after "Failed to read line" when a triangle line is bad or missing.
+bool writePolygons(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
+  return surface.readTriangles([&](int l, int a, int b, int c) {
+    byu.polygonFromOneBased(a, b, c);
+    if (verbose) printProgress("printing triangles line %d/%d : ", l, surface.triangles(), byu.line());
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 2) printUsage();
+
+  bool verbose = false;
+  OutputFile output;
+
+  const char* surfaceName = argv[1];
+  FileGuard surfaceFile(openOrExit(surfaceName, "rt"));
+  scanOptions(argc, argv, 2, {outputOption(output), flagOption("-print", verbose)}, printUsage);
+  FileGuard outFile(openDefaultOutput(output, "out.byu", "writing to file : out.byu\n"));
+
+  std::printf("converting from file: %s\n\n", surfaceName);
+  SurfaceReader surface(surfaceFile.get(), verbose);
+  if (const int status = surface.findCounts(); status != 0) return status;
+
+  TextWriter out(outFile.get(), output.name);
+  ByuWriter byu(out);
+  writeHeader(byu, surface, verbose);
+  if (!writeVertices(byu, surface, verbose)) return -8;
+  if (!writePolygons(byu, surface, verbose)) return -9;
+
+  if (!finishWriting(out)) return -14;
+  std::fputs("Finished printing to file.\n", stdout);
+  return 0;
+}

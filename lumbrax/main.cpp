@@ -1,0 +1,75 @@
+// lumbrax: converts an Amira surface file to an OFF file, copying the vertex lines as text.
+#include <cstdio>
+#include <string_view>
+
+#include "amira/SurfaceReader.h"
+#include "shared/FileGuard.h"
+#include "shared/SurfaceFormats.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Converts an amira surface file to an off file\n",
+      "Usage: lumbrax [surface file (.surf)] [OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -o <outfile (.off)> = output off file name; default 'out.off'\n",
+      "  -print              = print debugging progress messages to screen\n",
+  });
+}
+
+void writeHeader(OffWriter& off, const SurfaceReader& surface, bool verbose) {
+  off.keywordLine();
+  if (verbose) printProgress("printing header line %d/%d    : ", 1, 2, off.line());
+  off.countsLine(surface.vertices(), surface.triangles(), surface.edges());
+  if (verbose) printProgress("printing header line %d/%d    : ", 2, 2, off.line());
+}
+
+// Every buffered vertex line becomes one OFF vertex line: the line without its
+// first character (the blank or tab that leads it in Amira's files).
+void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
+  surface.readVertexLines([&](int k, std::string_view line) {
+    off.vertexFromSurfaceLine(line);
+    if (verbose) printProgress("printing vertices line %d/%d  : ", k, surface.vertices(), off.line());
+    return true;
+  });
+}
+
+// False after "Failed to read line" when a triangle line is bad or missing.
+bool writeFaces(OffWriter& off, SurfaceReader& surface, bool verbose) {
+  return surface.readTriangles([&](int l, int a, int b, int c) {
+    off.faceFromOneBased(a, b, c);
+    if (verbose) printProgress("printing triangles line %d/%d : ", l, surface.triangles(), off.line());
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 2) printUsage();
+
+  bool verbose = false;
+  OutputFile output;
+
+  const char* surfaceName = argv[1];
+  FileGuard surfaceFile(openOrExit(surfaceName, "rt"));
+  scanOptions(argc, argv, 2, {outputOption(output), flagOption("-print", verbose)}, printUsage);
+  FileGuard outFile(openDefaultOutput(output, "out.off", "writing to file : out.off\n"));
+
+  std::printf("converting from file: %s\n\n", surfaceName);
+  SurfaceReader surface(surfaceFile.get(), verbose);
+  if (const int status = surface.findCounts(); status != 0) return status;
+
+  TextWriter out(outFile.get(), output.name);
+  OffWriter off(out);
+  writeHeader(off, surface, verbose);
+  writeVertices(off, surface, verbose);
+  if (!writeFaces(off, surface, verbose)) return -8;
+
+  if (!finishWriting(out)) return -14;
+  std::fputs("Finished printing to file.\n", stdout);
+  return 0;
+}
