@@ -1,0 +1,127 @@
+// Index lists as text, and the numbers the reader hands out for them.
+#include "shared/IndexListReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ListRun {
+  int status = 0;
+  std::vector<int> numbers;  // up to and including the first 0
+  std::string printed;
+};
+
+ListRun readList(const std::string& text) {
+  ListRun run;
+  std::FILE* file = std::tmpfile();
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return run;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  IndexListReader list;
+  testing::internal::CaptureStdout();
+  run.status = list.open(file);
+  std::fflush(stdout);
+  run.printed = testing::internal::GetCapturedStdout();
+  for (int i = 0; i < 100; ++i) {
+    run.numbers.push_back(list.next());
+    if (run.numbers.back() == 0) break;
+  }
+  std::fclose(file);
+  return run;
+}
+
+const char* const kNoFirstLine = "Failed to read first line of fnodes file\n";
+const char* const kNoNumericLine = "Reached end of fnodes file before finding a node\n";
+
+struct Row {
+  const char* what;
+  std::string text;
+  int status;
+  std::vector<int> numbers;
+  const char* printed;
+};
+
+const std::vector<Row> kRows = {
+    {"a header line is skipped, ranges expand", "SHELLS\n1-4 7\n", 0, {1, 2, 3, 4, 7, 0}, ""},
+    {"a number on a leading word line is not selected", "list 12\n3\n", 0, {3, 0}, ""},
+    {"the same line after the first numeric line contributes", "3\nlist 12\n", 0, {3, 12, 0}, ""},
+    {"0 in the list ends the selection", "10 0 11\n", 0, {10, 0}, ""},
+    {"any one character separates a range", "5.8\n", 0, {5, 6, 7, 8, 0}, ""},
+    {"a range from a negative number passes 0", "-2-1\n", 0, {-2, -1, 0}, ""},
+    {"nothing is sorted, merged or de-duplicated", "3 3 1-2\n", 0, {3, 3, 1, 2, 0}, ""},
+    {"token forms", "12, 12- 5:8 5,8 5-8abc -3 abc $ - , 20\n", 0,
+     {12, 12, 5, 6, 7, 8, 5, 6, 7, 8, 5, 6, 7, 8, -3, 20, 0}, ""},
+    {"a descending range is its first number alone", "9-4 2\n", 0, {9, 2, 0}, ""},
+    {"long tokens are read whole", "0000000000000000000000000007-00000000000000000000009xyz\n", 0,
+     {7, 8, 9, 0}, ""},
+    {"a number beyond 32 bits does not scan", "1 99999999999 4 5-99999999999 6\n", 0, {1, 4, 5, 6, 0}, ""},
+    {"a line starting with a number beyond 32 bits is a leading line", "99999999999 4\n6\n", 0, {6, 0}, ""},
+    {"a range up to the largest integer ends there",
+     "2147483646-2147483647 1\n", 0, {2147483646, 2147483647, 1, 0}, ""},
+    {"a range from the smallest integer",
+     "-2147483648--2147483647 1\n", 0, {-2147483647 - 1, -2147483647, 1, 0}, ""},
+    {"CR LF line ends", "header\r\n1\r\n2-3\r\n", 0, {1, 2, 3, 0}, ""},
+    {"no final line end", "header\n4 5", 0, {4, 5, 0}, ""},
+    {"blank lines and a signed number after blanks", "\n\n  \n  +5 -7\n", 0, {5, -7, 0}, ""},
+    {"a sign apart from its digits is no number", "- 5\n6\n", 0, {6, 0}, ""},
+    {"a line break separates tokens", "1-\n3\n", 0, {1, 3, 0}, ""},
+    {"tabs separate tokens", "\t1\t2-3\t\n", 0, {1, 2, 3, 0}, ""},
+    {"a very long leading line is skipped whole", std::string(5000, 'x') + " 12\n8\n", 0, {8, 0}, ""},
+    {"a very long numeric line", "1 " + std::string(5000, ' ') + "2\n", 0, {1, 2, 0}, ""},
+    {"only comment lines", "$ shells\n$ none\n", -2, {0}, kNoNumericLine},
+    {"one empty line", "\n", -2, {0}, kNoNumericLine},
+    {"an empty file", "", -1, {0}, kNoFirstLine},
+};
+
+TEST(IndexListReader, ListsYieldTheirNumbers) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    ListRun run = readList(row.text);
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(run.numbers, row.numbers);
+    EXPECT_EQ(run.printed, row.printed);
+  }
+}
+
+TEST(IndexListReader, StaysAtZeroAfterTheEndOfTheFile) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("2-3\n", file);
+  std::rewind(file);
+  IndexListReader list;
+  EXPECT_EQ(list.open(file), 0);
+  EXPECT_EQ(list.file, file);
+  EXPECT_EQ(list.next(), 2);
+  EXPECT_EQ(list.current, 2);
+  EXPECT_EQ(list.rangeEnd, 3);
+  EXPECT_EQ(list.next(), 3);
+  EXPECT_EQ(list.next(), 0);
+  EXPECT_EQ(list.next(), 0);
+  EXPECT_EQ(list.current, 0);
+  std::fclose(file);
+}
+
+TEST(IndexListReader, ReadsListsLongerThanItsBlock) {
+  std::string text = "numbers\n";
+  for (int i = 1; i <= 100000; ++i) text += std::to_string(i) + (i % 10 == 0 ? "\n" : " ");
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  IndexListReader list;
+  ASSERT_EQ(list.open(file), 0);
+  int expected = 1;
+  for (int number = list.next(); number != 0; number = list.next()) {
+    ASSERT_EQ(number, expected);
+    ++expected;
+  }
+  EXPECT_EQ(expected, 100001);
+  std::fclose(file);
+}
+
+}  // namespace

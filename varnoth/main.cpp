@@ -1,0 +1,412 @@
+// varnoth: grows up to three layers of solid elements on selected shells of a keyword file.
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string_view>
+
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/IndexListReader.h"
+#include "shared/KeywordCards.h"
+#include "shared/LineReader.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Creates new element layers around existing shells in an lsdyna .k file for given shell "
+      "indexes (nodes) using given normal values\n",
+      "Usage: varnoth [mesh input file (.k)] [mesh normals file (.vtk)] [truegrid elements file "
+      "(.nodes)] [OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -copy                         = copy existing .k file before appending new nodes and "
+      "elements\n",
+      "  -num <totNum (int)>           = total number of new element layers to create, max '3'; "
+      "default '1'\n",
+      "  -node <nodeNum (int)>         = number of existing nodes; default '0'\n",
+      "  -nodeFile <nodeFile (.nodes)> = file name to print new surface nodes to; default "
+      "'out.nodes'\n",
+      "  -enum <elementNum (int)>      = number to start numbering new elements; default '1'\n",
+      "  -eval <elementVal (int)>      = material value to use for new elements; defalut '1'\n",
+      "  -o <outfile (.k)>             = output file name; default 'out.k'\n",
+      "  -print                        = print debugging progress messages to screen\n",
+      "  -thick <totThick (double)>    = total thickness of all new element layers; defalut "
+      "'1.0'\n",
+  });
+}
+
+constexpr int kMaxLayers = 3;
+constexpr long long kLargestNumber = 2147483647;
+
+// One existing node: record i is node i + 1, the (i + 1)-th card of the node
+// section and the (i + 1)-th normal of the normals file.
+struct NodeRecord {
+  double x, y, z;
+  bool used;  // its new positions have been computed
+  double nx, ny, nz;
+};
+
+struct LayerPoint {
+  double x, y, z;
+};
+
+// The node table and one position array per layer, nodeNum entries each.
+struct NodeStore {
+  std::unique_ptr<NodeRecord[]> nodes;
+  std::unique_ptr<LayerPoint[]> layers[kMaxLayers];
+
+  NodeRecord& node(int record) const { return nodes.get()[record]; }
+  // Position of record `record` on layer k (1 to 3).
+  LayerPoint& point(int k, int record) const { return layers[k - 1].get()[record]; }
+};
+
+// Takes the memory for nodeNum records and the layers 1 to totNum. False when
+// it cannot be had, or when the new node numbers m + k * nodeNum (up to
+// (totNum + 1) * nodeNum) would not fit in 32 bits. The records are left
+// unset: readNodes sets each one whole, so a large table costs nothing until
+// its cards are read.
+bool allocateNodes(NodeStore& store, int nodeNum, int totNum) {
+  if (static_cast<long long>(nodeNum) * (totNum + 1) > kLargestNumber) return false;
+  const auto count = static_cast<std::size_t>(nodeNum);
+  store.nodes.reset(new (std::nothrow) NodeRecord[count]);
+  if (!store.nodes) return false;
+  for (int layer = 0; layer < totNum; ++layer) {
+    store.layers[layer].reset(new (std::nothrow) LayerPoint[count]);
+    if (!store.layers[layer]) return false;
+  }
+  return true;
+}
+
+// Reads "%lf" conversions straight from a text file: white space, line ends
+// included, separates the values, so a line may hold any number of them.
+class NumberStream {
+public:
+  explicit NumberStream(LineReader& lines) : lines_(lines) {}
+
+  bool lf(double& value) {
+    while (scan_.onlySpaceLeft()) {
+      std::string_view line;
+      if (!lines_.next(line)) return false;
+      scan_ = CScan(line);
+    }
+    return scan_.lf(value);
+  }
+
+private:
+  LineReader& lines_;
+  CScan scan_{std::string_view()};
+};
+
+// The input up to, not including, its first line that contains "END"; then
+// back to the start of the input for readNodes.
+bool copyKeywordFile(LineReader& keywordFile, TextWriter& out) {
+  std::string_view line;
+  while (keywordFile.next(line) && !keyword::contains(line, keyword::kEnd)) out.s(line);
+  keywordFile.rewind();
+  return true;
+}
+
+bool isKeywordOrComment(std::string_view line) {
+  return keyword::contains(line, "*") || keyword::contains(line, keyword::kComment);
+}
+
+// Fills x, y, z of the nodeNum records from the first cards after "*NODE".
+// `line` is left holding the line read after the last card.
+bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* nodes,
+               int nodeNum) {
+  if (!keywordFile.next(line)) {
+    std::fputs("Failed to read first line of fk (.k) file\n", stdout);
+    return false;
+  }
+  while (!keyword::contains(line, keyword::kNode)) {
+    if (!keywordFile.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding nodes\n", stdout);
+      return false;
+    }
+  }
+  while (isKeywordOrComment(line)) {
+    if (!keywordFile.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding nodes\n", stdout);
+      return false;
+    }
+  }
+  for (int i = 0; i < nodeNum; ++i) {
+    double xyz[3] = {0, 0, 0};
+    if (keyword::scanNodeCoordinates(line, xyz) < 3) {
+      std::fputs("Failed to find nnum nodes in fk (.k) file\n", stdout);
+      return false;
+    }
+    nodes[i] = NodeRecord{xyz[0], xyz[1], xyz[2], false, 0, 0, 0};
+    if (!keywordFile.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding nnum nodes\n", stdout);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Fills nx, ny, nz of the nodeNum records with the triples after the first
+// line that contains "NORMALS".
+bool readNormals(LineReader& vtkFile, NodeRecord* nodes, int nodeNum, bool verbose) {
+  std::string_view line;
+  if (!vtkFile.next(line)) {
+    std::fputs("Failed to read first line of fnorm (.vtk) file\n", stdout);
+    return false;
+  }
+  while (!keyword::contains(line, "NORMALS")) {
+    if (!vtkFile.next(line)) {
+      std::fputs("Reached end of fnorm (.vtk) file before finding normals\n", stdout);
+      return false;
+    }
+  }
+  NumberStream numbers(vtkFile);
+  for (int i = 0; i < nodeNum; ++i) {
+    NodeRecord& node = nodes[i];
+    if (!(numbers.lf(node.nx) && numbers.lf(node.ny) && numbers.lf(node.nz))) {
+      std::fputs("Failed to find nnum normals in fnorm (.vtk) file\n", stdout);
+      return false;
+    }
+    if (verbose && i < 100) {
+      std::printf("normal #%d: %f %f %f\n", i + 1, node.nx, node.ny, node.nz);
+    }
+  }
+  return true;
+}
+
+// The square of a normal's component with the opposite sign: the layers grow
+// against the normals. A zero component gives its square negated.
+double against(double component) {
+  return component < 0 ? component * component : -(component * component);
+}
+
+// The node's direction and its positions on the layers 1 to totNum.
+void placeNode(NodeStore& store, int record, double t, int totNum) {
+  NodeRecord& node = store.node(record);
+  const double dx = against(node.nx);
+  const double dy = against(node.ny);
+  const double dz = against(node.nz);
+  for (int k = 1; k <= totNum; ++k) {
+    LayerPoint& point = store.point(k, record);
+    point.x = ((k * dx) * t) + node.x;
+    point.y = ((k * dy) * t) + node.y;
+    point.z = ((k * dz) * t) + node.z;
+  }
+  node.used = true;
+}
+
+// The settings that the new solids are made with.
+struct SolidSettings {
+  int elementNum;
+  int elementVal;
+  int nodeNum;
+  double totThick;
+  int totNum;
+};
+
+// Finds the shell section after `line`, then walks it two lines at a time
+// and writes totNum solids on every shell that the index list names, in the
+// order of the section.
+bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* indexFile,
+                 TextWriter& out, NodeStore& store, const SolidSettings& settings) {
+  while (!keyword::contains(line, keyword::kShellThickness)) {
+    if (!keywordFile.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
+      return false;
+    }
+  }
+  while (isKeywordOrComment(line)) {
+    if (!keywordFile.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
+      return false;
+    }
+  }
+
+  IndexListReader indexList;
+  indexList.open(indexFile);
+  int index = indexList.next();
+  const int nodeNum = settings.nodeNum;
+  const double t = settings.totNum > 0 ? settings.totThick / settings.totNum : 0.0;
+  long long elementNumber = settings.elementNum;
+  out.s(keyword::kSolidHeader);
+
+  while (index != 0) {
+    int shell = 0;
+    int n[4] = {0, 0, 0, 0};
+    if (keyword::scanShellNodes(line, shell, n) < 5) {
+      std::fputs("Failed to find all shells from fnodes (.nodes) file in fk (.k) file\n",
+                 stdout);
+      return false;
+    }
+    if (shell == index) {
+      for (int node : n) {
+        if (node < 1 || node > nodeNum) {
+          std::printf("Failed to find node %d of shell %d among nnum nodes\n", node, shell);
+          return false;
+        }
+      }
+      for (int node : n) {
+        if (!store.node(node - 1).used) placeNode(store, node - 1, t, settings.totNum);
+      }
+      for (int k = 1; k <= settings.totNum; ++k) {
+        if (elementNumber > kLargestNumber) {
+          std::fputs("Failed to number new element after 2147483647\n", stdout);
+          return false;
+        }
+        // Node numbers are at most (totNum + 1) * nodeNum, which allocateNodes
+        // keeps within 32 bits.
+        const int below = (k - 1) * nodeNum;
+        const int above = k * nodeNum;
+        keyword::SolidCard card;
+        card.number = static_cast<int>(elementNumber++);
+        card.part = settings.elementVal;
+        card.nodes[0] = n[2] + below;
+        card.nodes[1] = n[1] + below;
+        card.nodes[2] = n[0] + below;
+        card.nodes[3] = n[0] + below;
+        card.nodes[4] = n[2] + above;
+        card.nodes[5] = n[1] + above;
+        card.nodes[6] = n[0] + above;
+        card.nodes[7] = n[0] + above;
+        keyword::writeSolidCard(out, card);
+      }
+      index = indexList.next();
+    }
+    if (!keywordFile.next(line) || !keywordFile.next(line)) {
+      std::fputs(
+          "Reached end of fk (.k) file before finding all shells from fnodes (.nodes) file\n",
+          stdout);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes the new nodes of every used node, all its layers together, and lists
+// the outermost ones in the node-list file, which it creates and hands to the
+// caller in `nodeList`.
+bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int totNum,
+                   const char* nodeFile, std::FILE*& nodeList) {
+  nodeList = std::fopen(nodeFile, "wt");
+  if (nodeList == nullptr) {
+    std::fputs("Falied to open nodeFile for printing\n", stdout);
+    return false;
+  }
+  TextWriter list(nodeList, nodeFile);
+  out.s(keyword::kNodeHeader);
+  int count = 0;
+  for (int record = 0; record < nodeNum; ++record) {
+    if (!store.node(record).used) continue;
+    ++count;
+    const int m = record + 1;
+    for (int k = 1; k <= totNum; ++k) {
+      const LayerPoint& point = store.point(k, record);
+      keyword::writeNodeCard(out, m + k * nodeNum, point.x, point.y, point.z);
+    }
+    list.d(m + totNum * nodeNum).s(count % 8 == 0 ? "\n" : ", ");
+  }
+  list.s("\n$ Made new elements for ").d(count).s(" existing nodes\n");
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 4) printUsage();
+
+  int totNum = 1;
+  int nodeNum = 0;
+  const char* nodeFile = "out.nodes";
+  int elementNum = 1;
+  int elementVal = 1;
+  double totThick = 1.0;
+  bool copy = false;
+  bool verbose = false;
+
+  FileGuard keywordInput(openOrExit(argv[1], "rt"));
+  FileGuard normalsInput(openOrExit(argv[2], "rt"));
+  FileGuard indexInput(openOrExit(argv[3], "rt"));
+
+  OutputFile output;
+  scanOptions(argc, argv, 4,
+              {
+                  flagOption("-copy", copy),
+                  intOption("-num", totNum, nullptr,
+                            "entered invalid number for tot number of element layers\n",
+                            nullptr, 0, kMaxLayers),
+                  intOption("-node", nodeNum, nullptr, "entered invalid number of nodes\n",
+                            nullptr, 0),
+                  nameOption("-nodeFile", nodeFile),
+                  intOption("-enum", elementNum, nullptr,
+                            "entered invalid number to start elment index\n"),
+                  intOption("-eval", elementVal, nullptr,
+                            "entered invalid number for element material value\n"),
+                  outputOption(output),
+                  flagOption("-print", verbose),
+                  realOption("-thick", totThick, nullptr,
+                             "entered invalid number for total thickness of new element "
+                             "layers\n"),
+              },
+              printUsage);
+  FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
+
+  std::printf("creating %d layers\n", totNum);
+  std::printf("layers have a total thickness of %f\n", totThick);
+  std::printf("adding %d to existing node number\n", nodeNum);
+  std::printf("printing new surface nodes to file %s\n", nodeFile);
+  std::printf("starting element numbering at %d\n", elementNum);
+  std::printf("assigning element value of %d\n\n", elementVal);
+
+  TextWriter out(outputGuard.get(), output.name);
+  LineReader keywordFile(keywordInput.get());
+  if (copy) {
+    std::fputs("copying existing .k file ...\n", stdout);
+    copyKeywordFile(keywordFile, out);
+  }
+
+  NodeStore store;
+  if (!allocateNodes(store, nodeNum, totNum)) {
+    std::fputs("Failed to get memory for nnum nodes\n", stdout);
+    return -3;
+  }
+
+  std::fputs("getting nodes from .nodes file ...\n", stdout);
+  std::string_view line;
+  if (!readNodes(keywordFile, line, store.nodes.get(), nodeNum)) {
+    std::fputs("Failure storing nodes\n", stdout);
+    return -4;
+  }
+
+  std::fputs("getting normals from .vtk file ...\n", stdout);
+  LineReader vtkFile(normalsInput.get());
+  if (!readNormals(vtkFile, store.nodes.get(), nodeNum, verbose)) {
+    std::fputs("Failure storing normals\n", stdout);
+    return -5;
+  }
+
+  std::fputs("computing new elements for shells from .k file ...\n", stdout);
+  const SolidSettings settings{elementNum, elementVal, nodeNum, totThick, totNum};
+  if (!buildSolids(keywordFile, line, indexInput.get(), out, store, settings)) {
+    std::fputs("Failure computing elments\n", stdout);
+    return -6;
+  }
+
+  std::fputs("printing new nodes used by new elements ...\n", stdout);
+  std::FILE* nodeListStream = nullptr;
+  const bool printed = writeNewNodes(out, store, nodeNum, totNum, nodeFile, nodeListStream);
+  FileGuard nodeListGuard(nodeListStream);
+  if (!printed) {
+    std::fputs("Failure printing nodes\n", stdout);
+    return -7;
+  }
+
+  out.s(keyword::kEndLine);
+  store = NodeStore();
+  // writeNewNodes has handed all its text to the stream: this checks it.
+  TextWriter nodeList(nodeListStream, nodeFile);
+  if (!finishWriting(out) || !finishWriting(nodeList)) return -14;
+  std::fputs("Done ...\n", stdout);
+  return 0;
+}
