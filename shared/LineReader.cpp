@@ -11,15 +11,12 @@ LineReader::LineReader(std::FILE* file, std::size_t blockSize)
 void LineReader::forget() {
   size_ = begin_ = blockBase_ = 0;
   atEnd_ = false;
-  std::fgetpos(file_, &head_.block);
-  head_.offset = 0;
-  blockPos_ = head_.block;
+  std::fgetpos(file_, &blockPos_);
 }
 
 // Moves the unread text to the front of the buffer and appends one block.
 bool LineReader::fill() {
   if (atEnd_) return false;
-  if (begin_ >= blockBase_) head_ = Position{blockPos_, begin_ - blockBase_};
   const std::size_t pending = size_ - begin_;
   if (pending + blockSize_ > capacity_) {
     const std::size_t grown = 2 * (pending + blockSize_);
@@ -63,8 +60,9 @@ bool LineReader::next(std::string_view& line) {
   }
 }
 
+// Between calls of next() the next line always starts in the block read last:
+// the text carried over from the block before holds no line end.
 LineReader::Position LineReader::tell() const {
-  if (begin_ < blockBase_) return head_;
   return Position{blockPos_, begin_ - blockBase_};
 }
 
@@ -79,6 +77,9 @@ void LineReader::seek(const Position& position) {
     left -= chunk;
   }
   forget();
+  // A stream goes from reading to writing only through a positioning call:
+  // end on one, so that a write may follow the reads above.
+  std::fsetpos(file_, &blockPos_);
 }
 
 void LineReader::rewind() {

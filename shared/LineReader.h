@@ -30,6 +30,8 @@ public:
   Position tell() const;
   // Puts the stream exactly at `position` and forgets what was read ahead:
   // the next line read starts there, and a write to the stream lands there.
+  // After a write, seek() again before reading on (the stream needs a
+  // positioning call between writing and reading).
   void seek(const Position& position);
   // Back to the start of the file.
   void rewind();
@@ -42,11 +44,10 @@ private:
 
   std::FILE* file_;
   std::size_t blockSize_;
-  std::unique_ptr<char[]> data_;  // data_[0] starts a line
+  std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;    // bytes read into data_
   std::size_t begin_ = 0;   // start of the next line in data_
-  Position head_{};         // where data_[0] starts in the file
   std::fpos_t blockPos_{}; // stream position of the last block read
   std::size_t blockBase_ = 0;  // where that block starts in data_
   bool atEnd_ = false;

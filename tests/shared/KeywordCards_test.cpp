@@ -1,0 +1,396 @@
+// The card scans and writers of keyword files.
+#include "shared/KeywordCards.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shared/FileGuard.h"
+#include "shared/TextWriter.h"
+
+namespace {
+
+// Each scan starts from a card that holds earlier values, so a field the
+// line cannot supply shows as that value. Rows marked sameAsC must also give
+// sscanf's count and values with the card's format; the others show where
+// the scans differ on purpose (numbers beyond 32 bits do not scan; a sign in
+// a node card's separator position begins the next number).
+
+// sscanf's count, with EOF (nothing left to read) as 0 conversions.
+int countOf(int count) { return count < 0 ? 0 : count; }
+
+// ---------------------------------------------------------------------------
+// Shell cards
+// ---------------------------------------------------------------------------
+
+const keyword::ShellCard kEarlierShell{91, 92, {93, 94, 95, 96}};
+
+struct ShellRow {
+  const char* what;
+  const char* line;
+  int count;
+  keyword::ShellCard expected;
+  bool sameAsC;
+};
+
+const ShellRow kShellRows[] = {
+    {"a card as written", "       1       2       3       4       5       6\n", 6,
+     {1, 2, 3, 4, 5, 6}, true},
+    {"CR LF line end", "1 2 3 4 5 6\r\n", 6, {1, 2, 3, 4, 5, 6}, true},
+    {"three fields: the rest keep their values", "     101       2       3\n", 3,
+     {101, 2, {3, 94, 95, 96}}, true},
+    {"a field that is no number stops the scan", "1 2 3 x 5 6\n", 3, {1, 2, {3, 94, 95, 96}},
+     true},
+    {"node 1 with eight digits runs into the part number",
+     "      10       110000001       2       3       4\n", 5, {10, 110000001, {2, 3, 4, 96}},
+     true},
+    {"a minus sign and seven digits still read as their own number",
+     "       1       1-1234567       3       4       5\n", 6, {1, 1, {-1234567, 3, 4, 5}}, true},
+    {"a thickness line yields its integer part only",
+     "      2.50000000      2.50000000      2.50000000      2.50000000\n", 1,
+     {2, 92, {93, 94, 95, 96}}, true},
+    {"a keyword line", "*ELEMENT_SHELL\n", 0, kEarlierShell, true},
+    {"an empty line", "\n", 0, kEarlierShell, true},
+    {"a number beyond 32 bits does not scan", "1 2 3000000000 4 5 6\n", 2,
+     {1, 2, {93, 94, 95, 96}}, false},
+    {"the smallest and largest 32-bit numbers", "-2147483648 2147483647 0 0 0 0\n", 6,
+     {-2147483647 - 1, 2147483647, {0, 0, 0, 0}}, true},
+};
+
+TEST(KeywordCards, ShellCardScan) {
+  for (const ShellRow& row : kShellRows) {
+    SCOPED_TRACE(row.what);
+    keyword::ShellCard card = kEarlierShell;
+    EXPECT_EQ(keyword::scanShellCard(row.line, card), row.count);
+    EXPECT_EQ(card.number, row.expected.number);
+    EXPECT_EQ(card.part, row.expected.part);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(card.nodes[i], row.expected.nodes[i]) << "node " << i;
+    if (!row.sameAsC) continue;
+    keyword::ShellCard c = kEarlierShell;
+    const int count = std::sscanf(row.line, "%d%d%d%d%d%d", &c.number, &c.part, &c.nodes[0],
+                                  &c.nodes[1], &c.nodes[2], &c.nodes[3]);
+    EXPECT_EQ(countOf(count), row.count) << "sscanf";
+    EXPECT_EQ(c.number, card.number) << "sscanf";
+    EXPECT_EQ(c.part, card.part) << "sscanf";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.nodes[i], card.nodes[i]) << "sscanf node " << i;
+  }
+}
+
+// "%d%*d%d%d%d%d": the part number is skipped and not counted.
+TEST(KeywordCards, ShellNodesScan) {
+  struct Row {
+    const char* line;
+    int count;
+    int number;
+    int nodes[4];
+  };
+  const Row rows[] = {
+      {"       1       2       3       4       5       6\n", 5, 1, {3, 4, 5, 6}},
+      {"1 2 3\n", 2, 1, {3, -2, -3, -4}},
+      {"1 2\n", 1, 1, {-1, -2, -3, -4}},
+      {"1 x 3 4 5 6\n", 1, 1, {-1, -2, -3, -4}},
+      {"*NODE\n", 0, -9, {-1, -2, -3, -4}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    int number = -9;
+    int nodes[4] = {-1, -2, -3, -4};
+    EXPECT_EQ(keyword::scanShellNodes(row.line, number, nodes), row.count);
+    EXPECT_EQ(number, row.number);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(nodes[i], row.nodes[i]) << "node " << i;
+    int cNumber = -9;
+    int c[4] = {-1, -2, -3, -4};
+    const int count =
+        std::sscanf(row.line, "%d%*d%d%d%d%d", &cNumber, &c[0], &c[1], &c[2], &c[3]);
+    EXPECT_EQ(countOf(count), row.count) << "sscanf";
+    EXPECT_EQ(cNumber, number) << "sscanf";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c[i], nodes[i]) << "sscanf node " << i;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Solid cards: ten integers, one separator character of any kind after
+// each of the first nine; the count includes the separators.
+// ---------------------------------------------------------------------------
+
+struct SolidRow {
+  const char* what;
+  const char* line;
+  int count;
+  int values[10];  // number, part, nodes 1 to 8
+  bool sameAsC;
+};
+
+const SolidRow kSolidRows[] = {
+    {"a card as written", "1,1,2,3,4,5,6,7,8,9\n", 19, {1, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+    {"a comma and a blank between fields", "1, 1, 2, 3, 4, 5, 6, 7, 8, 9\n", 19,
+     {1, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+    {"blank-separated fixed columns",
+     "       1       1       2       3       4       5       6       7       8       9\n", 19,
+     {1, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+    {"any character separates", "1;1x2/3:4.5|6a7_8#9\n", 19, {1, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+     true},
+    {"a blank before a comma fails after the separator", "1 ,1,2,3,4,5,6,7,8,9\n", 2,
+     {1, 92, 93, 94, 95, 96, 97, 98, 99, 100}, true},
+    {"a blank before a later comma", "1,1,2,3 ,4,5,6,7,8,9\n", 8,
+     {1, 1, 2, 3, 95, 96, 97, 98, 99, 100}, true},
+    {"the card ends after four values", "1,1,2,3\n", 8, {1, 1, 2, 3, 95, 96, 97, 98, 99, 100},
+     true},
+    {"the text ends right after a value", "1,1,2,3", 7, {1, 1, 2, 3, 95, 96, 97, 98, 99, 100},
+     true},
+    {"negative values after the separator", "-1,-1,-2,-3,-4,-5,-6,-7,-8,-9\n", 19,
+     {-1, -1, -2, -3, -4, -5, -6, -7, -8, -9}, true},
+    {"a comment line", "$ ELEMENT CARDS FOR SOLID ELEMENTS\n", 0,
+     {91, 92, 93, 94, 95, 96, 97, 98, 99, 100}, true},
+    {"a node number beyond 32 bits does not scan", "1,1,2,3,4,5,6,7,8,2147483648\n", 18,
+     {1, 1, 2, 3, 4, 5, 6, 7, 8, 100}, false},
+};
+
+keyword::SolidCard earlierSolid() {
+  return keyword::SolidCard{91, 92, {93, 94, 95, 96, 97, 98, 99, 100}};
+}
+
+std::vector<int> valuesOf(const keyword::SolidCard& card) {
+  std::vector<int> values = {card.number, card.part};
+  for (int node : card.nodes) values.push_back(node);
+  return values;
+}
+
+TEST(KeywordCards, SolidCardScan) {
+  for (const SolidRow& row : kSolidRows) {
+    SCOPED_TRACE(row.what);
+    keyword::SolidCard card = earlierSolid();
+    EXPECT_EQ(keyword::scanSolidCard(row.line, card), row.count);
+    EXPECT_EQ(valuesOf(card), std::vector<int>(row.values, row.values + 10));
+    if (!row.sameAsC) continue;
+    keyword::SolidCard c = earlierSolid();
+    char s[9];
+    const int count = std::sscanf(
+        row.line, "%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d", &c.number, &s[0], &c.part, &s[1],
+        &c.nodes[0], &s[2], &c.nodes[1], &s[3], &c.nodes[2], &s[4], &c.nodes[3], &s[5],
+        &c.nodes[4], &s[6], &c.nodes[5], &s[7], &c.nodes[6], &s[8], &c.nodes[7]);
+    EXPECT_EQ(countOf(count), row.count) << "sscanf";
+    EXPECT_EQ(valuesOf(c), valuesOf(card)) << "sscanf";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Node cards
+// ---------------------------------------------------------------------------
+
+// Fixed columns as LS-DYNA writes them: values that fill their 16 columns
+// touch the field before them with their minus sign.
+const char* const kTouchingNegatives =
+    "       1-2.309401035E+00-2.309401035E+00-2.309401035E+00       0       0\n";
+
+struct CoordinateRow {
+  const char* what;
+  const char* line;
+  int count;
+  double xyz[3];
+  bool sameAsC;
+};
+
+const CoordinateRow kCoordinateRows[] = {
+    {"comma form", "12,0.500000,-1.250000,3.000000\n", 3, {0.5, -1.25, 3}, true},
+    {"fixed columns with blanks",
+     "       1       0.0000000       1.5000000      -2.5000000       0       0\n", 3,
+     {0, 1.5, -2.5}, true},
+    {"a minus sign in the separator position stays with its number", kTouchingNegatives, 3,
+     {-2.309401035, -2.309401035, -2.309401035}, false},
+    {"a plus sign in the separator position: the same values", "1+2.5+3.5+4.5\n", 3,
+     {2.5, 3.5, 4.5}, true},
+    {"a sign after a comma", "1,-2,-3,-4\n", 3, {-2, -3, -4}, true},
+    {"only x", "1,2\n", 1, {2, 8.5, 7.5}, true},
+    {"the number alone", "1\n", 0, {9.5, 8.5, 7.5}, true},
+    {"a sign that begins no number", "1-\n", 0, {9.5, 8.5, 7.5}, true},
+    {"a sign before a sign: neither is a separator", "1--2,3,4\n", 0, {9.5, 8.5, 7.5}, false},
+    {"a keyword line", "*NODE\n", 0, {9.5, 8.5, 7.5}, true},
+    {"a node number beyond 32 bits does not scan", "4294967297,1,2,3\n", 0, {9.5, 8.5, 7.5},
+     false},
+};
+
+TEST(KeywordCards, NodeCoordinateScan) {
+  for (const CoordinateRow& row : kCoordinateRows) {
+    SCOPED_TRACE(row.what);
+    double xyz[3] = {9.5, 8.5, 7.5};
+    EXPECT_EQ(keyword::scanNodeCoordinates(row.line, xyz), row.count);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(xyz[i], row.xyz[i]) << "coordinate " << i;
+    if (!row.sameAsC) continue;
+    double c[3] = {9.5, 8.5, 7.5};
+    const int count = std::sscanf(row.line, "%*d%*c%lf%*c%lf%*c%lf", &c[0], &c[1], &c[2]);
+    EXPECT_EQ(countOf(count), row.count) << "sscanf";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c[i], xyz[i]) << "sscanf coordinate " << i;
+  }
+}
+
+const keyword::SixFieldNode kEarlierNode{99, 9.5, 8.5, 7.5, 98, 97};
+
+struct SixFieldRow {
+  const char* what;
+  const char* line;
+  int count;
+  keyword::SixFieldNode expected;
+  bool sameAsC;
+};
+
+const SixFieldRow kSixFieldRows[] = {
+    {"comma form with both codes", "1,2,3,4,5,6\n", 11, {1, 2, 3, 4, 5, 6}, true},
+    {"blank-separated", "1 0.5 1.5 2.5 1 0\n", 11, {1, 0.5, 1.5, 2.5, 1, 0}, true},
+    {"fixed columns with blanks",
+     "       1      -1.0000000       2.0000000       3.0000000       0       0\n", 11,
+     {1, -1, 2, 3, 0, 0}, true},
+    {"minus signs in the separator positions", kTouchingNegatives, 11,
+     {1, -2.309401035, -2.309401035, -2.309401035, 0, 0}, false},
+    {"signs before the codes too", "1-2-3-4-5-6\n", 11, {1, -2, -3, -4, -5, -6}, false},
+    {"a four-field comma card: its line end is the separator after z",
+     "12,0.500000,-1.250000,3.000000\n", 8,
+     {12, 0.5, -1.25, 3, 98, 97}, true},
+    {"a four-field card without a line end", "12,0.5,-1.25,3", 7, {12, 0.5, -1.25, 3, 98, 97},
+     true},
+    {"a code that is no number", "1,2,3,4,x,6\n", 8, {1, 2, 3, 4, 98, 97}, true},
+    {"a comment line", "$ nodes\n", 0, kEarlierNode, true},
+    {"a code beyond 32 bits does not scan", "1,2,3,4,5,2147483648\n", 10, {1, 2, 3, 4, 5, 97},
+     false},
+};
+
+void expectNode(const keyword::SixFieldNode& node, const keyword::SixFieldNode& expected,
+                const char* who) {
+  EXPECT_EQ(node.number, expected.number) << who;
+  EXPECT_EQ(node.x, expected.x) << who;
+  EXPECT_EQ(node.y, expected.y) << who;
+  EXPECT_EQ(node.z, expected.z) << who;
+  EXPECT_EQ(node.translation, expected.translation) << who;
+  EXPECT_EQ(node.rotation, expected.rotation) << who;
+}
+
+TEST(KeywordCards, SixFieldNodeScan) {
+  for (const SixFieldRow& row : kSixFieldRows) {
+    SCOPED_TRACE(row.what);
+    keyword::SixFieldNode node = kEarlierNode;
+    EXPECT_EQ(keyword::scanSixFieldNode(row.line, node), row.count);
+    expectNode(node, row.expected, "ours");
+    if (!row.sameAsC) continue;
+    keyword::SixFieldNode c = kEarlierNode;
+    char s[5];
+    const int count = std::sscanf(row.line, "%d%c%lf%c%lf%c%lf%c%d%c%d", &c.number, &s[0], &c.x,
+                                  &s[1], &c.y, &s[2], &c.z, &s[3], &c.translation, &s[4],
+                                  &c.rotation);
+    EXPECT_EQ(countOf(count), row.count) << "sscanf";
+    expectNode(c, node, "sscanf");
+  }
+}
+
+TEST(KeywordCards, SpaceFormNodeScan) {
+  struct Row {
+    const char* what;
+    const char* line;
+    int count;
+    keyword::SixFieldNode expected;
+  };
+  const Row rows[] = {
+      {"four fields", "1 0.5 -1.25 3\n", 4, {1, 0.5, -1.25, 3, 98, 97}},
+      {"anything after z is ignored", "  7  1e3\t2E-1 -0 0 0\r\n", 4, {7, 1000, 0.2, -0.0, 98, 97}},
+      {"touching negative values need no separator", kTouchingNegatives, 4,
+       {1, -2.309401035, -2.309401035, -2.309401035, 98, 97}},
+      {"two fields", "1 0.5\n", 2, {1, 0.5, 8.5, 7.5, 98, 97}},
+      {"a comma-form card", "12,0.5,-1.25,3\n", 1, {12, 9.5, 8.5, 7.5, 98, 97}},
+      {"a keyword line", "*END\n", 0, kEarlierNode},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    keyword::SixFieldNode node = kEarlierNode;
+    EXPECT_EQ(keyword::scanSpaceFormNode(row.line, node), row.count);
+    expectNode(node, row.expected, "ours");
+    keyword::SixFieldNode c = kEarlierNode;
+    const int count = std::sscanf(row.line, "%d%lf%lf%lf", &c.number, &c.x, &c.y, &c.z);
+    EXPECT_EQ(countOf(count), row.count) << "sscanf";
+    expectNode(c, node, "sscanf");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Writers
+// ---------------------------------------------------------------------------
+
+// What `write` puts in a file through a TextWriter.
+template <typename Write>
+std::string written(Write write) {
+  FileGuard guard(std::tmpfile());
+  EXPECT_NE(guard.get(), nullptr);
+  if (guard.get() == nullptr) return "";
+  {
+    TextWriter out(guard.get(), "cards.k");
+    write(out);
+    EXPECT_TRUE(out.finish());
+  }
+  std::rewind(guard.get());
+  std::string text;
+  char block[512];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, guard.get())) > 0) text.append(block, got);
+  return text;
+}
+
+TEST(KeywordCards, Writers) {
+  EXPECT_EQ(written([](TextWriter& out) { keyword::writeNodeCard(out, 12, 0.5, -1.25, 3); }),
+            "12,0.500000,-1.250000,3.000000\n");
+  EXPECT_EQ(written([](TextWriter& out) {
+              keyword::writeNodeCard(out, -2147483647 - 1, -0.0, -1e-7, 1234.5678);
+            }),
+            "-2147483648,-0.000000,-0.000000,1234.567800\n");
+  EXPECT_EQ(written([](TextWriter& out) {
+              keyword::writeShellCard(out, keyword::ShellCard{1, 2, {3, 4, 5, 6}});
+            }),
+            "       1       2       3       4       5       6\n");
+  // A value that needs all eight columns touches the field before it.
+  EXPECT_EQ(written([](TextWriter& out) {
+              keyword::writeShellCard(out, keyword::ShellCard{123456789, -1234567, {12345678, 0,
+                                                                                   -1, 7}});
+            }),
+            "123456789-123456712345678       0      -1       7\n");
+  EXPECT_EQ(written([](TextWriter& out) { keyword::writeThicknessLine(out, 2.5); }),
+            "      2.50000000      2.50000000      2.50000000      2.50000000\n");
+  EXPECT_EQ(written([](TextWriter& out) { keyword::writeThicknessLine(out, -1234567.123456789); }),
+            "-1234567.12345679-1234567.12345679-1234567.12345679-1234567.12345679\n");
+  EXPECT_EQ(written([](TextWriter& out) {
+              keyword::writeSolidCard(out,
+                                      keyword::SolidCard{1, 1, {2, 3, 4, 5, 6, 7, 8, 9}});
+            }),
+            "1,1,2,3,4,5,6,7,8,9\n");
+  EXPECT_EQ(written([](TextWriter& out) {
+              keyword::writeSolidCard(
+                  out, keyword::SolidCard{2147483647, -1, {0, -2147483647 - 1, 5, 5, 5, 5, 5, 5}});
+            }),
+            "2147483647,-1,0,-2147483648,5,5,5,5,5,5\n");
+}
+
+// A card written by a writer reads back with its scan.
+TEST(KeywordCards, WrittenCardsScanBack) {
+  const keyword::ShellCard shell{7, 3, {10, 11, 12, -13}};
+  keyword::ShellCard shellBack;
+  EXPECT_EQ(keyword::scanShellCard(written([&](TextWriter& out) {
+                                     keyword::writeShellCard(out, shell);
+                                   }),
+                                   shellBack),
+            6);
+  EXPECT_EQ(shellBack.nodes[3], -13);
+  const keyword::SolidCard solid{5, 2, {1, 2, 3, 4, 5, 6, 7, 8}};
+  keyword::SolidCard solidBack;
+  EXPECT_EQ(keyword::scanSolidCard(
+                written([&](TextWriter& out) { keyword::writeSolidCard(out, solid); }), solidBack),
+            19);
+  EXPECT_EQ(valuesOf(solidBack), valuesOf(solid));
+  double xyz[3] = {0, 0, 0};
+  EXPECT_EQ(keyword::scanNodeCoordinates(
+                written([](TextWriter& out) { keyword::writeNodeCard(out, 3, -0.25, 1.5, -2); }),
+                xyz),
+            3);
+  EXPECT_EQ(xyz[0], -0.25);
+  EXPECT_EQ(xyz[1], 1.5);
+  EXPECT_EQ(xyz[2], -2);
+}
+
+}  // namespace

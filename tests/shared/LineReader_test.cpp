@@ -1,0 +1,169 @@
+// Whole lines through the stdio stream, in blocks of any size, and seeking
+// back to a line start to read or write there.
+#include "shared/LineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shared/FileGuard.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::FILE* fileWith(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return nullptr;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+// The lines of `text`, each with its "\n"; the last may have none.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(start, stop - start));
+    start = stop;
+  }
+  return lines;
+}
+
+std::vector<std::string> readAll(LineReader& reader) {
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (reader.next(line)) lines.emplace_back(line);
+  return lines;
+}
+
+std::string fileText(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char block[256];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  return text;
+}
+
+const std::string kLongLine(5000, 'x');
+
+struct Row {
+  const char* what;
+  std::string text;
+};
+
+const Row kRows[] = {
+    {"empty file", ""},
+    {"one line without a line end", "a"},
+    {"one line", "a\n"},
+    {"an empty line alone", "\n"},
+    {"empty lines only", "\n\n\n"},
+    {"last line without a line end", "ab\ncd"},
+    {"empty lines between and at the end", "first\n\nthird\n\n"},
+    {"CR LF line ends keep their CR", "x\r\n y\r\n"},
+    {"NUL bytes inside a line", "a\0b\n\0\n"s},
+    {"lines of many lengths", "1\n22\n333\n4444\n55555\n666666\n7777777\n88888888\n999999999\n"},
+    {"a 5,000-character line", "short\n" + kLongLine + "\nafter\n"},
+    {"a 5,000-character last line without a line end", "short\n" + kLongLine},
+};
+
+const std::size_t kBlockSizes[] = {1, 2, 3, 4, 5, 6, 7, 64, 4096, std::size_t{1} << 20};
+
+// Runs `check` on a reader over each row's text, in every block size.
+template <typename Check>
+void forEveryRowAndBlockSize(Check check) {
+  for (const Row& row : kRows) {
+    for (std::size_t blockSize : kBlockSizes) {
+      SCOPED_TRACE(std::string(row.what) + ", block size " + std::to_string(blockSize));
+      FileGuard guard(fileWith(row.text));
+      ASSERT_NE(guard.get(), nullptr);
+      LineReader reader(guard.get(), blockSize);
+      check(reader, linesOf(row.text));
+    }
+  }
+}
+
+TEST(LineReader, ReadsEveryLineWholeInAnyBlockSize) {
+  forEveryRowAndBlockSize([](LineReader& reader, const std::vector<std::string>& lines) {
+    EXPECT_EQ(readAll(reader), lines);
+    std::string_view line;
+    EXPECT_FALSE(reader.next(line));  // the end stays the end
+  });
+}
+
+// Every line start taken with tell() leads back to that line, in any order,
+// also after the end of the file was reached; rewind() starts again.
+TEST(LineReader, SeeksBackToEveryLineStart) {
+  forEveryRowAndBlockSize([](LineReader& reader, const std::vector<std::string>& lines) {
+    std::vector<LineReader::Position> starts;
+    std::string_view line;
+    for (;;) {
+      starts.push_back(reader.tell());
+      if (!reader.next(line)) break;
+    }
+    ASSERT_EQ(starts.size(), lines.size() + 1);
+    for (std::size_t i = starts.size(); i-- > 0;) {
+      reader.seek(starts[i]);
+      EXPECT_EQ(readAll(reader), std::vector<std::string>(
+                                     lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end()))
+          << "from line " << i;
+    }
+    // One line at a time, each position taken again after a seek.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      reader.seek(starts[i]);
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line, lines[i]);
+      const LineReader::Position after = reader.tell();
+      reader.seek(after);
+      if (i + 1 < lines.size()) {
+        ASSERT_TRUE(reader.next(line));
+        EXPECT_EQ(line, lines[i + 1]);
+      } else {
+        EXPECT_FALSE(reader.next(line));
+      }
+    }
+    reader.rewind();
+    EXPECT_EQ(readAll(reader), lines);
+  });
+}
+
+// After seek() the stream stands at the line start: a write lands there,
+// and reading after a seek sees what was written.
+TEST(LineReader, WriteAfterSeekLandsAtTheLineStart) {
+  const std::string text = "line one\nline two\nline three\n";
+  for (std::size_t blockSize : kBlockSizes) {
+    SCOPED_TRACE("block size " + std::to_string(blockSize));
+    FileGuard guard(fileWith(text));
+    ASSERT_NE(guard.get(), nullptr);
+    std::FILE* file = guard.get();
+    LineReader reader(file, blockSize);
+    std::string_view line;
+    ASSERT_TRUE(reader.next(line));
+    const LineReader::Position second = reader.tell();
+    ASSERT_TRUE(reader.next(line));
+    const LineReader::Position third = reader.tell();
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "line three\n");
+
+    reader.seek(second);
+    ASSERT_EQ(std::fwrite("LINE", 1, 4, file), 4u);
+    reader.seek(third);
+    ASSERT_EQ(std::fwrite("Line", 1, 4, file), 4u);
+    reader.seek(second);
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "LINE two\n");
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "Line three\n");
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_EQ(fileText(file), "line one\nLINE two\nLine three\n");
+  }
+}
+
+}  // namespace
