@@ -28,18 +28,22 @@ const char* specialWord(double value, bool upper) {
 
 }  // namespace
 
-char* d(char* at, int value, int width) {
+char* d(char* at, long long value, int width) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  const int digits = magnitude < 10000
-                         ? (magnitude < 100 ? (magnitude < 10 ? 1 : 2) : (magnitude < 1000 ? 3 : 4))
-                         : magnitude < 100000000
-                               ? (magnitude < 1000000 ? (magnitude < 100000 ? 5 : 6)
-                                                      : (magnitude < 10000000 ? 7 : 8))
-                               : (magnitude < 1000000000 ? 9 : 10);
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  int digits = 10;
+  if (magnitude < 10000000000ULL) {
+    const unsigned long long m = magnitude;
+    digits = m < 10000 ? (m < 100 ? (m < 10 ? 1 : 2) : (m < 1000 ? 3 : 4))
+             : m < 100000000 ? (m < 1000000 ? (m < 100000 ? 5 : 6) : (m < 10000000 ? 7 : 8))
+                             : (m < 1000000000 ? 9 : 10);
+  } else {
+    for (unsigned long long rest = magnitude / 10000000000ULL; rest != 0; rest /= 10) ++digits;
+  }
   const int length = digits + (value < 0 ? 1 : 0);
   for (int blank = length; blank < width; ++blank) *at++ = ' ';
   if (value < 0) *at++ = '-';
@@ -47,7 +51,7 @@ char* d(char* at, int value, int width) {
   char* const end = at + digits;
   char* last = end;
   while (magnitude >= 100) {
-    const unsigned pair = (magnitude % 100) * 2;
+    const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
     magnitude /= 100;
     last -= 2;
     last[0] = kPairs[pair];
@@ -98,22 +102,30 @@ char* e(char* at, double value, int precision, int width, bool upper) {
   return padded(at, at, static_cast<std::size_t>(end - at), width);
 }
 
-void d(std::string& out, int value, int width) {
-  std::string text(room(0, width), '\0');
-  text.resize(static_cast<std::size_t>(d(&text[0], value, width) - &text[0]));
-  out += text;
+namespace {
+
+// Appends what `format` writes into `room` characters at the end of `out`.
+template <typename Format>
+void append(std::string& out, std::size_t room, Format format) {
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* const end = format(&out[start]);
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+}  // namespace
+
+void d(std::string& out, long long value, int width) {
+  append(out, room(0, width), [&](char* at) { return d(at, value, width); });
 }
 
 void f(std::string& out, double value, int precision, int width) {
-  std::string text(room(precision, width), '\0');
-  text.resize(static_cast<std::size_t>(f(&text[0], value, precision, width) - &text[0]));
-  out += text;
+  append(out, room(precision, width), [&](char* at) { return f(at, value, precision, width); });
 }
 
 void e(std::string& out, double value, int precision, int width, bool upper) {
-  std::string text(room(precision, width), '\0');
-  text.resize(static_cast<std::size_t>(e(&text[0], value, precision, width, upper) - &text[0]));
-  out += text;
+  append(out, room(precision, width),
+         [&](char* at) { return e(at, value, precision, width, upper); });
 }
 
 }  // namespace cprint

@@ -18,15 +18,16 @@ constexpr std::size_t room(int precision, int width) {
   return text > field ? text : field;
 }
 
-// "%d", or "%<width>d" right-aligned with blanks.
-char* d(char* at, int value, int width = 0);
+// "%d", or "%<width>d" right-aligned with blanks; also "%lld" of a 64-bit
+// value, for counts and numbers computed beyond the 32-bit range.
+char* d(char* at, long long value, int width = 0);
 // "%<width>.<precision>f"; "%f" and "%0.6f" are precision 6, width 0.
 char* f(char* at, double value, int precision, int width = 0);
 // "%<width>.<precision>e" ("%0.6e", "%10.6e"), or "%...E" when upper.
 char* e(char* at, double value, int precision, int width = 0, bool upper = false);
 
 // The same conversions appended to a string, for messages.
-void d(std::string& out, int value, int width = 0);
+void d(std::string& out, long long value, int width = 0);
 void f(std::string& out, double value, int precision, int width = 0);
 void e(std::string& out, double value, int precision, int width = 0, bool upper = false);
 

@@ -1,70 +1,48 @@
 #include "shared/SurfaceFormats.h"
 
-#include <charconv>
-#include <climits>
-#include <cstring>
 
 #include "shared/CPrint.h"
 
 namespace {
 
-// Builds a line of integers in a fixed buffer: every such line holds at most
-// four numbers of at most 20 characters each.
-class IntLine {
-public:
-  explicit IntLine(char* buffer) : begin_(buffer), at_(buffer) {}
-  // "%d" of any 64-bit value: its exact decimal text.
-  IntLine& d(long long value) {
-    // The 32-bit conversion is markedly faster, and almost every value fits.
-    if (value >= INT_MIN && value <= INT_MAX) {
-      at_ = std::to_chars(at_, at_ + 20, static_cast<int>(value)).ptr;
-    } else {
-      at_ = std::to_chars(at_, at_ + 20, value).ptr;
-    }
-    return *this;
-  }
-  IntLine& s(const char* text) {
-    const std::size_t size = std::strlen(text);
-    std::memcpy(at_, text, size);
-    at_ += size;
-    return *this;
-  }
-  std::string_view text() const { return {begin_, static_cast<std::size_t>(at_ - begin_)}; }
-
-private:
-  char* begin_;
-  char* at_;
-};
-
-// A vertex line: `lead`, x, a blank, y, a blank, z, `tail`, each value as
-// `append` writes it.
+// Appends "x y z" with each value as `append` writes it, single blanks between.
 template <class Real, class Append>
-std::string_view realLine(std::string& text, const char* lead, Real x, Real y, Real z,
-                          const char* tail, Append append) {
-  text.assign(lead);
+void threeValues(std::string& text, Real x, Real y, Real z, Append append) {
   append(text, x);
   text.push_back(' ');
   append(text, y);
   text.push_back(' ');
   append(text, z);
-  text.append(tail);
-  return text;
+}
+
+// Appends "a b c": three integers with single blanks between.
+void threeNumbers(std::string& text, long long a, long long b, long long c) {
+  threeValues(text, a, b, c, [](std::string& out, long long value) { cprint::d(out, value); });
 }
 
 }  // namespace
 
 long long edgeCount(int triangles) { return 3LL * triangles; }
 
+void PolygonLineWriter::putText() {
+  line_ = text_;
+  out_.s(text_);
+}
+
 void OffWriter::keywordLine() { put("OFF\n"); }
 
 void OffWriter::countsLine(int vertices, int triangles, long long edges) {
-  put(IntLine(numbers_).d(vertices).s(" ").d(triangles).s(" ").d(edges).s("\n").text());
+  text_.clear();
+  threeNumbers(text_, vertices, triangles, edges);
+  text_ += '\n';
+  putText();
 }
 
 void OffWriter::vertex(double x, double y, double z) {
-  put(realLine(text_, "", x, y, z, "\n", [](std::string& out, double value) {
-    cprint::f(out, value, 6);
-  }));
+  text_.clear();
+  threeValues(text_, x, y, z, [](std::string& out, double value) { cprint::f(out, value, 6); });
+  text_ += '\n';
+  putText();
 }
 
 void OffWriter::vertexFromSurfaceLine(std::string_view sourceLine) {
@@ -78,33 +56,56 @@ void OffWriter::vertexFromSurfaceLine(std::string_view sourceLine) {
 }
 
 void OffWriter::faceFromOneBased(int a, int b, int c) {
-  put(IntLine(numbers_).s("3 ").d(a - 1LL).s(" ").d(b - 1LL).s(" ").d(c - 1LL).s("\n").text());
+  text_ = "3 ";
+  threeNumbers(text_, a - 1LL, b - 1LL, c - 1LL);
+  text_ += '\n';
+  putText();
 }
 
 void ByuWriter::headerLine(int vertices, int triangles, long long entries) {
-  put(IntLine(numbers_).s("1  ").d(vertices).s("  ").d(triangles).s("  ").d(entries).s("\n").text());
+  text_ = "1  ";
+  cprint::d(text_, vertices);
+  text_ += "  ";
+  cprint::d(text_, triangles);
+  text_ += "  ";
+  cprint::d(text_, entries);
+  text_ += '\n';
+  putText();
 }
 
 void ByuWriter::partLine(int triangles) {
-  put(IntLine(numbers_).s("1  ").d(triangles).s("\n").text());
+  text_ = "1  ";
+  cprint::d(text_, triangles);
+  text_ += '\n';
+  putText();
 }
 
 void ByuWriter::vertexSingle(float x, float y, float z) {
-  put(realLine(text_, " ", x, y, z, " \n", [](std::string& out, float value) {
-    cprint::e(out, value, 6, 10);
-  }));
+  text_ = " ";
+  threeValues(text_, x, y, z, [](std::string& out, float value) {
+    cprint::e(out, static_cast<double>(value), 6, 10);
+  });
+  text_ += " \n";
+  putText();
 }
 
 void ByuWriter::vertex(double x, double y, double z) {
-  put(realLine(text_, " ", x, y, z, "\n", [](std::string& out, double value) {
-    cprint::e(out, value, 6);
-  }));
+  text_ = " ";
+  threeValues(text_, x, y, z, [](std::string& out, double value) { cprint::e(out, value, 6); });
+  text_ += '\n';
+  putText();
 }
 
 void ByuWriter::polygonFromOneBased(int a, int b, int c) {
-  put(IntLine(numbers_).d(a).s(" ").d(b).s(" ").d(-static_cast<long long>(c)).s("\n").text());
+  text_.clear();
+  threeNumbers(text_, a, b, -static_cast<long long>(c));
+  text_ += '\n';
+  putText();
 }
 
 void ByuWriter::polygonFromZeroBased(int a, int b, int c) {
-  put(IntLine(numbers_).d(a + 1LL).s(" ").d(b + 1LL).s(" ").d(-(c + 1LL)).s("\n").text());
+  text_.clear();
+  threeNumbers(text_, a + 1LL, b + 1LL, -(c + 1LL));
+  text_ += '\n';
+  putText();
 }

@@ -42,9 +42,10 @@ protected:
     line_ = text;
     out_.s(text);
   }
+  // Writes the line built in text_.
+  void putText();
 
-  std::string text_;    // lines with real numbers
-  char numbers_[96]{};  // lines of integers
+  std::string text_;  // the line being built
 
 private:
   TextWriter& out_;

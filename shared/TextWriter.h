@@ -46,8 +46,8 @@ public:
     ++used_;
     return *this;
   }
-  // "%d", "%8d"
-  TextWriter& d(int value, int width = 0) {
+  // "%d", "%8d" (and "%lld")
+  TextWriter& d(long long value, int width = 0) {
     return advance(cprint::d(room(cprint::room(0, width)), value, width));
   }
   // "%f", "%0.6f", "%16.8f"

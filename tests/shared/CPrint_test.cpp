@@ -176,6 +176,23 @@ TEST(CPrint, IntegersMatchSnprintf) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// "%lld": counts and vertex numbers computed beyond the 32-bit range.
+TEST(CPrint, WideIntegersMatchSnprintf) {
+  std::vector<long long> values = {LLONG_MAX, LLONG_MIN, LLONG_MIN + 1, 2147483648LL,
+                                   -2147483649LL, 9999999999LL, 10000000000LL, 6442450941LL};
+  std::mt19937_64 rng(24680);
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(static_cast<long long>(rng()) >> (rng() % 63));
+  }
+  for (long long value : values) {
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%lld", value);
+    std::string appended;
+    cprint::d(appended, value);
+    ASSERT_EQ(appended, expected) << value;
+  }
+}
+
 // The widened exponent written out, for a reader of the expected texts.
 TEST(CPrint, ExponentsHaveThreeDigits) {
   struct Row {
