@@ -9,6 +9,7 @@
 #include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/LineReader.h"
+#include "shared/StreamScanner.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -40,7 +41,7 @@ bool isNumber(std::string_view token) {
 // first token that is not a number (the keyword of a following section).
 class NormalTokens {
 public:
-  explicit NormalTokens(LineReader& reader) : reader_(reader) {}
+  explicit NormalTokens(LineReader& reader) : tokens_(reader) {}
 
   // Puts up to three next values into `group`, separated by single blanks,
   // and returns how many there are (0 at the end). The values are copied, as
@@ -59,24 +60,14 @@ public:
 
 private:
   bool next(std::string_view& token) {
-    if (ended_) return false;
-    while (!scan_.s(token)) {
-      if (!reader_.next(line_)) {
-        ended_ = true;
-        return false;
-      }
-      scan_ = CScan(line_);
-    }
-    if (!isNumber(token)) {
+    if (ended_ || !tokens_.s(token) || !isNumber(token)) {
       ended_ = true;
       return false;
     }
     return true;
   }
 
-  LineReader& reader_;
-  std::string_view line_;
-  CScan scan_{std::string_view()};
+  StreamScanner tokens_;
   bool ended_ = false;
 };
 

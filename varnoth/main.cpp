@@ -9,6 +9,7 @@
 #include "shared/IndexListReader.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
+#include "shared/StreamScanner.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -79,26 +80,6 @@ bool allocateNodes(NodeStore& store, int nodeNum, int totNum) {
   return true;
 }
 
-// Reads "%lf" conversions straight from a text file: white space, line ends
-// included, separates the values, so a line may hold any number of them.
-class NumberStream {
-public:
-  explicit NumberStream(LineReader& lines) : lines_(lines) {}
-
-  bool lf(double& value) {
-    while (scan_.onlySpaceLeft()) {
-      std::string_view line;
-      if (!lines_.next(line)) return false;
-      scan_ = CScan(line);
-    }
-    return scan_.lf(value);
-  }
-
-private:
-  LineReader& lines_;
-  CScan scan_{std::string_view()};
-};
-
 // The input up to, not including, its first line that contains "END"; then
 // back to the start of the input for readNodes.
 bool copyKeywordFile(LineReader& keywordFile, TextWriter& out) {
@@ -161,7 +142,7 @@ bool readNormals(LineReader& vtkFile, NodeRecord* nodes, int nodeNum, bool verbo
       return false;
     }
   }
-  NumberStream numbers(vtkFile);
+  StreamScanner numbers(vtkFile);
   for (int i = 0; i < nodeNum; ++i) {
     NodeRecord& node = nodes[i];
     if (!(numbers.lf(node.nx) && numbers.lf(node.ny) && numbers.lf(node.nz))) {
