@@ -38,3 +38,22 @@ measure() {
     printf "%-34s %8.1f MB %7.3f s %8.1f MB/s | cat %6.3f s (%5.1fx) | cp %6.3f s (%5.1fx)\n",
            l, mb, t, mb / t, c, t / c, p, t / p }'
 }
+
+# peakMemory COMMAND...: the peak resident memory of one run in WORK, in KB
+# (GNU time, Debian package "time").
+peakMemory() {
+  (cd "$WORK" && /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1)
+}
+
+# memoryAtTwoSizes SMALL LARGE -- COMMAND...: the peak memory of COMMAND on a
+# small and a large input, each put where COMMAND says {}, to show whether
+# memory grows with the file.
+memoryAtTwoSizes() {
+  local small=$1 large=$2
+  shift 3
+  local onSmall onLarge
+  onSmall=$(peakMemory "${@//\{\}/$small}")
+  onLarge=$(peakMemory "${@//\{\}/$large}")
+  awk -v a="$onSmall" -v b="$onLarge" -v s="$(stat -c %s "$small")" -v l="$(stat -c %s "$large")" \
+    'BEGIN { printf "  peak memory: %d KB at %.1f MB, %d KB at %.1f MB\n", a, s / 1e6, b, l / 1e6 }'
+}

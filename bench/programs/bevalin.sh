@@ -6,7 +6,5 @@ measure "bevalin (three passes)" "$WORK/triangles.hmascii" -- "$BIN/bevalin" "$W
   echo "  output complete" || echo "  OUTPUT INCOMPLETE"
 # Peak memory on a tenth of the input and on the whole: it must not grow with the file.
 generate hmascii $(( MB / 10 )) "$WORK/triangles-small.hmascii" triangle
-small=$(/usr/bin/time -f %M "$BIN/bevalin" "$WORK/triangles-small.hmascii" -o "$WORK/triangles.off" 2>&1 >/dev/null)
-large=$(/usr/bin/time -f %M "$BIN/bevalin" "$WORK/triangles.hmascii" -o "$WORK/triangles.off" 2>&1 >/dev/null)
-echo "  peak memory: ${small} KB at $(( MB / 10 )) MB, ${large} KB at $MB MB"
+memoryAtTwoSizes "$WORK/triangles-small.hmascii" "$WORK/triangles.hmascii" -- "$BIN/bevalin" {} -o "$WORK/triangles.off"
 rm -f "$WORK/triangles.off"

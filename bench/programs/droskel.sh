@@ -10,7 +10,5 @@ read -r _ vertices triangles _ < <(sed -n 1p "$WORK/surface.byu")
   echo "  output complete" || echo "  OUTPUT INCOMPLETE"
 # Peak memory on a tenth of the input and on the whole: it must not grow with the file.
 generate surf $(( MB / 10 )) "$WORK/surface-small.surf"
-small=$(cd "$WORK" && /usr/bin/time -f %M "$BIN/droskel" "$WORK/surface-small.surf" -o "$WORK/surface.byu" 2>&1 >/dev/null)
-large=$(cd "$WORK" && /usr/bin/time -f %M "$BIN/droskel" "$WORK/surface.surf" -o "$WORK/surface.byu" 2>&1 >/dev/null)
-echo "  peak memory: ${small} KB at $(( MB / 10 )) MB, ${large} KB at $MB MB"
+memoryAtTwoSizes "$WORK/surface-small.surf" "$WORK/surface.surf" -- "$BIN/droskel" {} -o "$WORK/surface.byu"
 rm -f "$WORK/surface.byu" "$WORK/buffer.txt"

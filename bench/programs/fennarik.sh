@@ -6,7 +6,5 @@ measure "fennarik" "$WORK/tetra.hmascii" -- "$BIN/fennarik" "$WORK/tetra.hmascii
   echo "  output complete" || echo "  OUTPUT INCOMPLETE"
 # Peak memory on a tenth of the input and on the whole: it must not grow with the file.
 generate hmascii $(( MB / 10 )) "$WORK/tetra-small.hmascii" tetra
-small=$(/usr/bin/time -f %M "$BIN/fennarik" "$WORK/tetra-small.hmascii" -o "$WORK/tetra.k" 2>&1 >/dev/null)
-large=$(/usr/bin/time -f %M "$BIN/fennarik" "$WORK/tetra.hmascii" -o "$WORK/tetra.k" 2>&1 >/dev/null)
-echo "  peak memory: ${small} KB at $(( MB / 10 )) MB, ${large} KB at $MB MB"
+memoryAtTwoSizes "$WORK/tetra-small.hmascii" "$WORK/tetra.hmascii" -- "$BIN/fennarik" {} -o "$WORK/tetra.k"
 rm -f "$WORK/tetra.k"

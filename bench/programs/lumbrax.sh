@@ -10,7 +10,5 @@ read -r vertices triangles _ < <(sed -n 2p "$WORK/surface.off")
   echo "  output complete" || echo "  OUTPUT INCOMPLETE"
 # Peak memory on a tenth of the input and on the whole: it must not grow with the file.
 generate surf $(( MB / 10 )) "$WORK/surface-small.surf"
-small=$(cd "$WORK" && /usr/bin/time -f %M "$BIN/lumbrax" "$WORK/surface-small.surf" -o "$WORK/surface.off" 2>&1 >/dev/null)
-large=$(cd "$WORK" && /usr/bin/time -f %M "$BIN/lumbrax" "$WORK/surface.surf" -o "$WORK/surface.off" 2>&1 >/dev/null)
-echo "  peak memory: ${small} KB at $(( MB / 10 )) MB, ${large} KB at $MB MB"
+memoryAtTwoSizes "$WORK/surface-small.surf" "$WORK/surface.surf" -- "$BIN/lumbrax" {} -o "$WORK/surface.off"
 rm -f "$WORK/surface.off" "$WORK/buffer.txt"
