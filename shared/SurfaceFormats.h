@@ -1,7 +1,7 @@
 // The OFF and BYU polygon files that the suite writes: one triangle surface, one part.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "shared/TextWriter.h"
@@ -20,10 +20,9 @@ long long edgeCount(int triangles);
 // decimal value (-2147483649), never wrapped.
 //
 // Every call writes one whole line through the TextWriter (whose stream, "wt",
-// decides the platform's line end) and keeps its text: line() returns it, for
-// the progress messages that echo a record. The view is valid until the next
-// call on the same writer (after vertexFromSurfaceLine, while the line passed
-// stays valid too). Nothing else is written: no comment line, no blank line,
+// decides the platform's line end); line() shows its text, for the progress
+// messages that echo a record. The view is valid until the next write to the
+// TextWriter (after vertexFromSurfaceLine, while the line passed stays valid). Nothing else is written: no comment line, no blank line,
 // nothing after the last polygon line.
 
 // What both writers share: the output and the text of the last line written.
@@ -38,17 +37,22 @@ public:
 protected:
   explicit PolygonLineWriter(TextWriter& out) : out_(out) {}
   ~PolygonLineWriter() = default;
+  // A line given whole.
   void put(std::string_view text) {
     line_ = text;
     out_.s(text);
   }
-  // Writes the line built in text_.
-  void putText();
-
-  std::string text_;  // the line being built
+  // A line of at most three numbers and a few blanks, written between begin()
+  // and end() straight into the output; line() then shows it there.
+  TextWriter& begin() {
+    begin_ = out_.beginRecord(3 * cprint::room(6, 10) + 8);
+    return out_;
+  }
+  void end() { line_ = out_.record(begin_); }
 
 private:
   TextWriter& out_;
+  std::size_t begin_ = 0;
   std::string_view line_;
 };
 

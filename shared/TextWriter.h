@@ -60,6 +60,17 @@ public:
         cprint::e(room(cprint::room(precision, width)), value, precision, width, upper));
   }
 
+  // A record of at most `size` characters written after beginRecord() stays
+  // in the buffer whole, so record() can show it (to echo it in a progress
+  // message). `size` must be well below the buffer's 64 KiB.
+  std::size_t beginRecord(std::size_t size) {
+    room(size);
+    return used_;
+  }
+  std::string_view record(std::size_t begin) const {
+    return std::string_view(data_.get() + begin, used_ - begin);
+  }
+
   // Hands the buffer to the stream without flushing the stream.
   void drain() {
     if (used_ > 0) std::fwrite(data_.get(), 1, used_, file_);
