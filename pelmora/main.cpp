@@ -1,0 +1,152 @@
+// pelmora: writes new shells with the connectivity of listed shells of a keyword file.
+#include <cstdio>
+#include <string_view>
+
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/IndexListReader.h"
+#include "shared/KeywordCards.h"
+#include "shared/LineReader.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Creates shells with same connectivity of given numbers (nodes) in a lsdyna .k file\n",
+      "Usage: pelmora [lsdyna connectivity shells file (.k)] [trugrid shell index file (.nodes)] "
+      "[OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -copy                      = copy contents of input .k file before appending the new "
+      "shells\n",
+      "  -num <shellNum (int)>      = number of shell to start printing; defalut '1'\n",
+      "  -o <outfile (.k)>          = output file name (.k); default 'out.k'\n",
+      "  -print                     = print debugging progress messages to screen\n",
+      "  -t <newThickness (double)> = thickness value to assign to new shells; default '1.5'\n",
+      "  -val <shellVal (int)>      = material value to assign to new shells; defalut '3'\n",
+  });
+}
+
+// Copies the keyword file up to its first line containing "END", which is
+// left out, then rewinds it for the shell search.
+void copyKeywordFile(LineReader& lines, TextWriter& out) {
+  std::fputs("printing copy of old .k file to new file\n", stdout);
+  std::string_view line;
+  while (lines.next(line) && !keyword::contains(line, keyword::kEnd)) out.s(line);
+  lines.rewind();
+}
+
+// Reads up to and including the comment line that opens the shell section.
+// Returns 0, or the status of the failure after printing its message.
+int findShellSection(LineReader& lines) {
+  std::string_view line;
+  if (!lines.next(line)) {
+    std::fputs("Failed to read first line of fk (.k) file\n", stdout);
+    return -3;
+  }
+  while (!keyword::contains(line, keyword::kShellComment)) {
+    if (!lines.next(line)) {
+      std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
+      return -4;
+    }
+  }
+  return 0;
+}
+
+// Reads on to the card of shell `wanted`: the first line that begins with
+// that number and reads as a whole shell card. Other lines that begin with
+// it (a thickness line such as 3.00000000 ..., a node card) are passed
+// over. False at the end of the file.
+bool findShellCard(LineReader& lines, int wanted, keyword::ShellCard& card) {
+  std::string_view line;
+  while (lines.next(line)) {
+    int leading = 0;
+    if (CScan(line).d(leading) && leading == wanted && keyword::scanShellCard(line, card) == 6) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 3) printUsage();
+
+  int shellNum = 1;
+  int shellVal = 3;
+  double thickness = 1.5;
+  bool copy = false;
+  bool verbose = false;
+  const char* keywordName = argv[1];
+  const char* listName = argv[2];
+  FileGuard keywordFile(openOrExit(keywordName, "rt"));
+  FileGuard listFile(openOrExit(listName, "rt"));
+
+  OutputFile output;
+  scanOptions(argc, argv, 3,
+              {
+                  outputOption(output),
+                  intOption("-num", shellNum, nullptr,
+                            "entered invalid number for new shell beginning index"),
+                  flagOption("-print", verbose),
+                  flagOption("-copy", copy),
+                  realOption("-t", thickness, nullptr, "entered invalid number for new thickness"),
+                  intOption("-val", shellVal, nullptr,
+                            "entered invalid number for new shell value"),
+              },
+              printUsage);
+  FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
+
+  std::printf("using initial shell num : %d\n", shellNum);
+  std::printf("assigning thickness : %16.8f\n", thickness);
+  std::printf("assigning material value: %d\n", shellVal);
+  std::printf("making shells for nodes from file: %s\n", listName);
+  std::printf("using connectivity from file: %s\n\n", keywordName);
+
+  TextWriter out(outputGuard.get(), output.name);
+  LineReader lines(keywordFile.get());
+  if (copy) copyKeywordFile(lines, out);
+  if (const int status = findShellSection(lines); status != 0) return status;
+
+  IndexListReader list;
+  list.open(listFile.get());  // a list that fails to open is simply empty
+  std::fputs("appending new shells to new file\n", stdout);
+
+  // The search only moves forward, so the list must name shells in the
+  // order of their cards: a repeated number is skipped, a step back ends
+  // the run.
+  long long nextShell = shellNum;  // wider than a card field: checked below
+  int previous = 0;
+  for (int wanted = list.next(); wanted != 0; wanted = list.next()) {
+    if (wanted == previous) continue;
+    if (wanted < previous) {
+      std::printf("Failed to find shell # in .k file: %d comes after %d in fnodes file\n", wanted,
+                  previous);
+      return -7;
+    }
+    keyword::ShellCard card;
+    if (!findShellCard(lines, wanted, card)) {
+      std::printf("Failed to find shell # in .k file: %d\n", wanted);
+      return -5;
+    }
+    if (nextShell > 2147483647LL) {
+      std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
+      return -8;
+    }
+    card.number = static_cast<int>(nextShell);
+    card.part = shellVal;
+    keyword::writeShellCard(out, card);
+    keyword::writeThicknessLine(out, thickness);
+    ++nextShell;
+    previous = wanted;
+  }
+  if (copy) out.s(keyword::kEndLine);
+
+  if (verbose) std::fputs("print option not applied to this code\n", stdout);
+  if (!finishWriting(out)) return -14;
+  std::fputs("Finished printing new shells.\n", stdout);
+  return 0;
+}

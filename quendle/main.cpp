@@ -1,0 +1,258 @@
+// quendle: gives listed shells of a keyword file a new part number or thickness, in place.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shared/CPrint.h"
+#include "shared/CScan.h"
+#include "shared/FileGuard.h"
+#include "shared/IndexListReader.h"
+#include "shared/KeywordCards.h"
+#include "shared/LineReader.h"
+#include "shared/TextWriter.h"
+#include "shared/ToolFrame.h"
+
+namespace {
+
+[[noreturn]] void printUsage() {
+  printUsageLines({
+      "Changes shell properties of a lsdyna .k file for given shell indexes\n",
+      "Usage: quendle [lsdyna shell file (.k)] [trugrid shell index file(.nodes)] [OPTIONS]\n",
+      "\nOPTIONS:\n",
+      "  -o <outfile (.k)>          = output file name (.k); default 'overwrite existing file'\n",
+      "  -print                     = print debugging progress messages to screen\n",
+      "  -t <newThickness (double)> = thickness value to assign to given shells; default 'no "
+      "change'\n",
+      "  -v <newValue (int)>        = part number value to assign to given shells; default 'no "
+      "change'\n",
+  });
+}
+
+// The edited texts have fixed widths: the part field 8 columns ("%8d"), each
+// thickness value 16 ("%16.8f"). A value whose text is wider is refused.
+constexpr int kSmallestPart = -9999999;
+constexpr int kLargestPart = 99999999;
+constexpr std::size_t kPartColumn = 8;  // the part field follows the first 8 columns
+constexpr std::size_t kPartEnd = 16;     // and ends at column 16
+constexpr std::size_t kThicknessWidth = 64;
+
+bool fitsThicknessField(double thickness) {
+  std::string text;
+  cprint::f(text, thickness, 8, 16);
+  return text.size() <= 16;
+}
+
+// The length of a line before its line end ("\n" or "\r\n", or none at the
+// end of the file).
+std::size_t contentLength(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line.size();
+}
+
+bool onlySpace(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char ch) { return isCSpace(ch); });
+}
+
+// Copies the keyword file line by line into the "-o" file, which is then
+// edited in its place. False after a write error (its message printed).
+bool copyKeywordFile(const char* keywordName, TextWriter& out) {
+  FileGuard keywordFile(openOrExit(keywordName, "rt"));
+  std::fputs("printing copy of old .k file to new file\n", stdout);
+  LineReader lines(keywordFile.get());
+  std::string_view line;
+  while (lines.next(line)) out.s(line);
+  if (!finishWriting(out)) return false;
+  std::rewind(out.file());
+  return true;
+}
+
+// Reads up to and including the "$" line after the shell section's comment
+// line, so that the next line read is the first shell card. Returns 0, or
+// the status of the failure after printing its message.
+int findShellSection(LineReader& lines) {
+  std::string_view line;
+  if (!lines.next(line)) {
+    std::fputs("Failed to read first line of fout (.k) file\n", stdout);
+    return -3;
+  }
+  while (!keyword::contains(line, keyword::kShellComment)) {
+    if (!lines.next(line)) {
+      std::fputs("Reached end of fout (.k) file before finding shells\n", stdout);
+      return -4;
+    }
+  }
+  if (!lines.next(line)) {
+    std::fputs("Expected line '$' before shells\n", stdout);
+    return -8;
+  }
+  return 0;
+}
+
+// One shell of the block: where its card starts and whether its part field
+// and its thickness line can be overwritten in place. A position's offset
+// counts the characters read from the start of its block, so a column of
+// the card, or the line after it, lies that many characters further on.
+struct BlockShell {
+  LineReader::Position card;
+  std::size_t cardLength = 0;   // the card line with its line end
+  bool partInColumns = false;   // number ends at column 8, line reaches 16
+  bool thicknessFixed = false;  // a thickness line of exactly 64 characters
+
+  LineReader::Position at(std::size_t characters) const {
+    LineReader::Position position = card;
+    position.offset += characters;
+    return position;
+  }
+};
+
+// The shell block: the card and thickness-line pairs from the section start
+// up to the first card position whose line does not begin with a number.
+// Blank lines before a card are passed over as a "%d" scan of the stream
+// passes over them; whatever line follows a card is its thickness line.
+// Shells are found through `byNumber`: (number, place in the block), sorted.
+struct ShellBlock {
+  std::vector<BlockShell> shells;
+  std::vector<std::pair<int, std::uint32_t>> byNumber;
+
+  void read(LineReader& lines);
+  // The place of the first shell numbered `wanted` at or after `from`,
+  // else the first one in the block (the search wraps to the section
+  // start); false when no shell of the block has that number.
+  bool find(int wanted, std::size_t from, std::size_t& place) const;
+};
+
+void ShellBlock::read(LineReader& lines) {
+  std::string_view line;
+  for (;;) {
+    BlockShell shell;
+    shell.card = lines.tell();
+    if (!lines.next(line)) break;
+    if (onlySpace(line)) continue;
+    CScan scan(line);
+    int number = 0;
+    if (!scan.d(number)) break;
+    shell.partInColumns = scan.position() == kPartColumn && contentLength(line) >= kPartEnd;
+    shell.cardLength = line.size();
+    shell.thicknessFixed = lines.next(line) && contentLength(line) == kThicknessWidth;
+    byNumber.emplace_back(number, static_cast<std::uint32_t>(shells.size()));
+    shells.push_back(shell);
+  }
+  std::sort(byNumber.begin(), byNumber.end());
+}
+
+bool ShellBlock::find(int wanted, std::size_t from, std::size_t& place) const {
+  auto at = std::lower_bound(byNumber.begin(), byNumber.end(),
+                             std::make_pair(wanted, static_cast<std::uint32_t>(from)));
+  if (at == byNumber.end() || at->first != wanted) {
+    at = std::lower_bound(byNumber.begin(), byNumber.end(), std::make_pair(wanted, 0U));
+    if (at == byNumber.end() || at->first != wanted) return false;
+  }
+  place = at->second;
+  return true;
+}
+
+// What an edit writes, as the options set it.
+struct ShellEdit {
+  bool newPart = false;
+  int part = 0;
+  bool newThickness = false;
+  double thickness = 0.0;
+  bool verbose = false;
+};
+
+// Puts the update stream at `position` for a write. A seek that fails
+// prints "failed to seek".
+bool seekForWrite(LineReader& lines, LineReader::Position position) {
+  if (lines.seek(position)) return true;
+  std::fputs("failed to seek", stdout);
+  return false;
+}
+
+// Overwrites the part field and the thickness values of one shell, nothing
+// else: the thickness line keeps its own line end. Returns 0, or the status
+// of the failure after printing its message.
+int editShell(LineReader& lines, TextWriter& out, const BlockShell& shell, int number,
+              const ShellEdit& edit) {
+  if ((edit.newPart && !shell.partInColumns) || (edit.newThickness && !shell.thicknessFixed)) {
+    std::printf("Failed to edit shell # in place, not in fixed columns: %d\n", number);
+    return -9;
+  }
+  if (edit.newPart) {
+    if (!seekForWrite(lines, shell.at(kPartColumn))) return -12;
+    out.d(edit.part, 8).drain();
+    if (edit.verbose) std::printf("replaced shell material of shell#: %d\n", number);
+  }
+  if (edit.newThickness) {
+    if (!seekForWrite(lines, shell.at(shell.cardLength))) return -12;
+    for (int node = 0; node < 4; ++node) out.f(edit.thickness, 8, 16);
+    out.drain();
+    if (edit.verbose) std::printf("replaced thickness of shell#: %d\n", number);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::fputs("\n", stdout);
+  if (argc < 3) printUsage();
+
+  ShellEdit edit;
+  const char* keywordName = argv[1];
+  const char* listName = argv[2];
+  FileGuard listFile(openOrExit(listName, "rt"));
+
+  OutputFile output;
+  scanOptions(argc, argv, 3,
+              {
+                  outputOption(output, "w+t"),
+                  flagOption("-print", edit.verbose),
+                  realOption("-t", edit.thickness, "assigning thickness : %0.8f\n",
+                             "entered invalid number for new thickness", fitsThicknessField,
+                             &edit.newThickness),
+                  intOption("-v", edit.part, "assigning mat value : %d\n",
+                            "entered invalid number for new material number", &edit.newPart,
+                            kSmallestPart, kLargestPart),
+              },
+              printUsage);
+  const char* editedName = output.given ? output.name : keywordName;
+  if (!output.given) {
+    output.file = openOrExit(keywordName, "r+t");
+    std::printf("writing to file : %s\n", keywordName);
+  }
+  FileGuard editedFile(output.file);
+  std::printf("Removing nodes given in file: %s\n\n", listName);
+
+  TextWriter out(editedFile.get(), editedName);
+  if (output.given && !copyKeywordFile(keywordName, out)) return -14;
+
+  // Small blocks: every edit seeks, and a seek rereads up to one block.
+  LineReader lines(editedFile.get(), 4096);
+  if (const int status = findShellSection(lines); status != 0) return status;
+
+  IndexListReader list;
+  list.open(listFile.get());  // a list that fails to open is simply empty
+  ShellBlock block;
+  block.read(lines);
+  std::size_t from = 0;  // the place in the block where the search goes on
+  for (int wanted = list.next(); wanted != 0; wanted = list.next()) {
+    std::size_t place = 0;
+    if (!block.find(wanted, from, place)) {
+      std::printf("Failed to find shell # in .k file: %d\n", wanted);
+      return -5;
+    }
+    if (const int status = editShell(lines, out, block.shells[place], wanted, edit); status != 0) {
+      return status;
+    }
+    from = place + 1;
+  }
+
+  if (!finishWriting(out)) return -14;
+  std::fputs("Reached end of nodes file.\n", stdout);
+  return 0;
+}
