@@ -66,9 +66,10 @@ LineReader::Position LineReader::tell() const {
   return Position{blockPos_, begin_ - blockBase_};
 }
 
-void LineReader::seek(const Position& position) {
-  std::fsetpos(file_, &position.block);
-  std::clearerr(file_);
+bool LineReader::seek(const Position& position) {
+  // fsetpos clears the end-of-file indicator; an error indicator stays, so
+  // a failed write is still seen when the output is checked.
+  if (std::fsetpos(file_, &position.block) != 0) return false;
   // Text mode allows no arithmetic on positions: read up to the line start.
   char skipped[4096];
   for (std::size_t left = position.offset; left > 0;) {
@@ -79,7 +80,7 @@ void LineReader::seek(const Position& position) {
   forget();
   // A stream goes from reading to writing only through a positioning call:
   // end on one, so that a write may follow the reads above.
-  std::fsetpos(file_, &blockPos_);
+  return std::fsetpos(file_, &blockPos_) == 0;
 }
 
 void LineReader::rewind() {

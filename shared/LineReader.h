@@ -13,7 +13,10 @@
 class LineReader {
 public:
   // Where a line starts, for seek(): the stream position of the block it was
-  // read from and its offset in that block.
+  // read from and the number of characters read from there up to the line.
+  // Adding n to `offset` gives the place n characters further on, which
+  // seek() reaches by reading, as text mode allows no arithmetic on stream
+  // positions.
   struct Position {
     std::fpos_t block;
     std::size_t offset;
@@ -32,7 +35,8 @@ public:
   // the next line read starts there, and a write to the stream lands there.
   // After a write, seek() again before reading on (the stream needs a
   // positioning call between writing and reading).
-  void seek(const Position& position);
+  // False when the stream cannot be positioned.
+  bool seek(const Position& position);
   // Back to the start of the file.
   void rewind();
 

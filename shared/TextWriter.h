@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "shared/CPrint.h"
@@ -48,16 +49,25 @@ public:
   }
   // "%d", "%8d" (and "%lld")
   TextWriter& d(long long value, int width = 0) {
-    return advance(cprint::d(room(cprint::room(0, width)), value, width));
+    const std::size_t size = cprint::room(0, width);
+    if (size > kCapacity) return wide([&](std::string& text) { cprint::d(text, value, width); });
+    return advance(cprint::d(room(size), value, width));
   }
   // "%f", "%0.6f", "%16.8f"
   TextWriter& f(double value, int precision, int width = 0) {
-    return advance(cprint::f(room(cprint::room(precision, width)), value, precision, width));
+    const std::size_t size = cprint::room(precision, width);
+    if (size > kCapacity) {
+      return wide([&](std::string& text) { cprint::f(text, value, precision, width); });
+    }
+    return advance(cprint::f(room(size), value, precision, width));
   }
   // "%0.6e", "%10.6e", "%20.12E", with three exponent digits
   TextWriter& e(double value, int precision, int width = 0, bool upper = false) {
-    return advance(
-        cprint::e(room(cprint::room(precision, width)), value, precision, width, upper));
+    const std::size_t size = cprint::room(precision, width);
+    if (size > kCapacity) {
+      return wide([&](std::string& text) { cprint::e(text, value, precision, width, upper); });
+    }
+    return advance(cprint::e(room(size), value, precision, width, upper));
   }
 
   // A record of at most `size` characters written after beginRecord() stays
@@ -85,11 +95,19 @@ public:
 
 private:
   static constexpr std::size_t kCapacity = std::size_t{1} << 16;
-  // Space for `size` more characters at the end of the buffer (conversions
-  // need less than the whole buffer; widths are small).
+  // Space for `size` more characters at the end of the buffer; `size` is at
+  // most the buffer's capacity.
   char* room(std::size_t size) {
     if (size > kCapacity - used_) drain();
     return data_.get() + used_;
+  }
+  // A conversion too wide for the buffer (a field width taken from the
+  // input, say) is formatted apart and written as text.
+  template <typename Format>
+  TextWriter& wide(Format format) {
+    std::string text;
+    format(text);
+    return s(text);
   }
   TextWriter& advance(char* end) {
     used_ = static_cast<std::size_t>(end - data_.get());

@@ -1,4 +1,6 @@
 // wendimar: renumbers nodes, solids and shells of a keyword file and sets their part numbers.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string_view>
 
@@ -70,8 +72,10 @@ bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
   if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
   const int shifted = run.shiftedNode(number);
   if (run.overflow) return true;
-  const bool freeFormat = keyword::contains(line, ",");
-  out.d(shifted, freeFormat ? 0 : static_cast<int>(numberEnd));
+  // The width comes from the input and may be of any size; a line past
+  // 2^31 characters keeps that many columns at most.
+  const std::size_t width = keyword::contains(line, ",") ? 0 : numberEnd;
+  out.d(shifted, static_cast<int>(std::min<std::size_t>(width, INT_MAX)));
   std::string_view rest = line.substr(numberEnd);
   out.s(rest);
   if (rest.back() != '\n') out.c('\n');
