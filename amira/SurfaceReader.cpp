@@ -4,6 +4,7 @@
 
 #include "shared/CScan.h"
 #include "shared/FileGuard.h"
+#include "shared/SurfaceFormats.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -33,17 +34,22 @@ SurfaceReader::SurfaceReader(std::FILE* input, bool verbose) : input_(input), ve
 
 SurfaceReader::~SurfaceReader() { closeVertexBuffer(); }
 
+bool SurfaceReader::findLineWith(std::string_view word, std::string_view& line) {
+  while (!contains(line, word)) {
+    if (!input_.next(line)) return false;
+  }
+  return true;
+}
+
 int SurfaceReader::findCounts() {
   std::string_view line;
   if (!input_.next(line)) {
     std::fputs("Failed to read first line of .surf file\n", stdout);
     return -3;
   }
-  while (!contains(line, "Vertices")) {
-    if (!input_.next(line)) {
-      std::fputs("Reached end of file before finding 'Vertices'\n", stdout);
-      return -4;
-    }
+  if (!findLineWith("Vertices", line)) {
+    std::fputs("Reached end of file before finding 'Vertices'\n", stdout);
+    return -4;
   }
   if (!scanCountLine(line, vertices_)) {
     std::fputs("Couldn't read number of vertices\n", stdout);
@@ -53,12 +59,7 @@ int SurfaceReader::findCounts() {
 
   const bool copiedAll = copyVertexLines(line);
   if (writeFailed_) return -14;
-  if (copiedAll) {
-    while (!contains(line, "Triangles")) {
-      if (!input_.next(line)) break;
-    }
-  }
-  if (!copiedAll || !contains(line, "Triangles")) {
+  if (!copiedAll || !findLineWith("Triangles", line)) {
     std::fputs("Reached end of file before finding 'Triangles'\n", stdout);
     return -6;
   }
@@ -67,7 +68,7 @@ int SurfaceReader::findCounts() {
     return -7;
   }
   std::printf("triangles: %d\n", triangles_);
-  edges_ = 3LL * triangles_;
+  edges_ = edgeCount(triangles_);
   std::printf("edges: %lld\n", edges_);
   return 0;
 }

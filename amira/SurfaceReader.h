@@ -100,6 +100,9 @@ public:
   }
 
 private:
+  // Searches from `line` (the line read last) on for a line holding `word`;
+  // false when the input ends first.
+  bool findLineWith(std::string_view word, std::string_view& line);
   // Copies V lines to the vertex buffer; false when the input ends first.
   // Sets writeFailed_ when the buffer could not be written.
   bool copyVertexLines(std::string_view& last);

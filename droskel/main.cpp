@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
   TextWriter out(outFile.get(), output.name);
   ByuWriter byu(out);
   writeHeader(byu, surface, verbose);
+  // The header goes to the stream before the vertex buffer is reopened:
+  // should that open end the run, the stream is flushed at exit and the
+  // output keeps the header.
+  out.drain();
   if (!writeVertices(byu, surface, verbose)) return -8;
   if (!writePolygons(byu, surface, verbose)) return -9;
 

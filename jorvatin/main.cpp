@@ -1,5 +1,6 @@
 // jorvatin: writes the first node section of an LS-DYNA keyword file as a NIKE node deck.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "shared/CScan.h"
@@ -85,7 +86,9 @@ int main(int argc, char** argv) {
 
   // The first line after the keyword; comment lines before the first card
   // are skipped. A file that ends at the keyword line leaves that line to
-  // the format test, which it fails.
+  // the format test, which it fails. The keyword line is kept as a copy: a
+  // read that finds the end of the file may reuse the reader's buffer.
+  const std::string keywordLine(line);
   if (reader.next(line)) {
     while (keyword::contains(line, keyword::kComment)) {
       if (!reader.next(line)) {
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
         return -8;
       }
     }
+  } else {
+    line = keywordLine;
   }
 
   keyword::SixFieldNode node;

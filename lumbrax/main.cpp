@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
   TextWriter out(outFile.get(), output.name);
   OffWriter off(out);
   writeHeader(off, surface, verbose);
+  // The header goes to the stream before the vertex buffer is reopened:
+  // should that open end the run, the stream is flushed at exit and the
+  // output keeps the header.
+  out.drain();
   writeVertices(off, surface, verbose);
   if (!writeFaces(off, surface, verbose)) return -8;
 

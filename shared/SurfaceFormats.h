@@ -22,7 +22,8 @@ long long edgeCount(int triangles);
 // Every call writes one whole line through the TextWriter (whose stream, "wt",
 // decides the platform's line end); line() shows its text, for the progress
 // messages that echo a record. The view is valid until the next write to the
-// TextWriter (after vertexFromSurfaceLine, while the line passed stays valid). Nothing else is written: no comment line, no blank line,
+// TextWriter (after vertexFromSurfaceLine, while the line passed stays valid).
+// Nothing else is written: no comment line, no blank line,
 // nothing after the last polygon line.
 
 // What both writers share: the output and the text of the last line written.

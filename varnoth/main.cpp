@@ -93,6 +93,26 @@ bool isKeywordOrComment(std::string_view line) {
   return keyword::contains(line, "*") || keyword::contains(line, keyword::kComment);
 }
 
+// From `line` on, finds the first line that contains `keywordText`, then
+// reads on while the line contains "*" or "$" (the keyword line itself
+// included): `line` is left at the section's first card. False, after
+// printing `atEnd`, when the file ends first.
+bool findFirstCard(LineReader& keywordFile, std::string_view& line,
+                   std::string_view keywordText, const char* atEnd) {
+  auto readOn = [&]() {
+    if (keywordFile.next(line)) return true;
+    std::fputs(atEnd, stdout);
+    return false;
+  };
+  while (!keyword::contains(line, keywordText)) {
+    if (!readOn()) return false;
+  }
+  while (isKeywordOrComment(line)) {
+    if (!readOn()) return false;
+  }
+  return true;
+}
+
 // Fills x, y, z of the nodeNum records from the first cards after "*NODE".
 // `line` is left holding the line read after the last card.
 bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* nodes,
@@ -101,17 +121,9 @@ bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* node
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return false;
   }
-  while (!keyword::contains(line, keyword::kNode)) {
-    if (!keywordFile.next(line)) {
-      std::fputs("Reached end of fk (.k) file before finding nodes\n", stdout);
-      return false;
-    }
-  }
-  while (isKeywordOrComment(line)) {
-    if (!keywordFile.next(line)) {
-      std::fputs("Reached end of fk (.k) file before finding nodes\n", stdout);
-      return false;
-    }
+  if (!findFirstCard(keywordFile, line, keyword::kNode,
+                     "Reached end of fk (.k) file before finding nodes\n")) {
+    return false;
   }
   for (int i = 0; i < nodeNum; ++i) {
     double xyz[3] = {0, 0, 0};
@@ -191,17 +203,9 @@ struct SolidSettings {
 // order of the section.
 bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* indexFile,
                  TextWriter& out, NodeStore& store, const SolidSettings& settings) {
-  while (!keyword::contains(line, keyword::kShellThickness)) {
-    if (!keywordFile.next(line)) {
-      std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
-      return false;
-    }
-  }
-  while (isKeywordOrComment(line)) {
-    if (!keywordFile.next(line)) {
-      std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
-      return false;
-    }
+  if (!findFirstCard(keywordFile, line, keyword::kShellThickness,
+                     "Reached end of fk (.k) file before finding shells\n")) {
+    return false;
   }
 
   IndexListReader indexList;
