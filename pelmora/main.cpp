@@ -28,15 +28,6 @@ namespace {
   });
 }
 
-// Copies the keyword file up to its first line containing "END", which is
-// left out, then rewinds it for the shell search.
-void copyKeywordFile(LineReader& lines, TextWriter& out) {
-  std::fputs("printing copy of old .k file to new file\n", stdout);
-  std::string_view line;
-  while (lines.next(line) && !keyword::contains(line, keyword::kEnd)) out.s(line);
-  lines.rewind();
-}
-
 // Reads up to and including the comment line that opens the shell section.
 // Returns 0, or the status of the failure after printing its message.
 int findShellSection(LineReader& lines) {
@@ -108,7 +99,10 @@ int main(int argc, char** argv) {
 
   TextWriter out(outputGuard.get(), output.name);
   LineReader lines(keywordFile.get());
-  if (copy) copyKeywordFile(lines, out);
+  if (copy) {
+    std::fputs("printing copy of old .k file to new file\n", stdout);
+    keyword::copyUpToEnd(lines, out);
+  }
   if (const int status = findShellSection(lines); status != 0) return status;
 
   IndexListReader list;

@@ -101,4 +101,10 @@ void writeSolidCard(TextWriter& out, const SolidCard& card) {
   out.c('\n');
 }
 
+void copyUpToEnd(LineReader& in, TextWriter& out) {
+  std::string_view line;
+  while (in.next(line) && !contains(line, kEnd)) out.s(line);
+  in.rewind();
+}
+
 }  // namespace keyword

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "shared/LineReader.h"
 #include "shared/TextWriter.h"
 
 namespace keyword {
@@ -82,5 +83,9 @@ void writeShellCard(TextWriter& out, const ShellCard& card);
 void writeThicknessLine(TextWriter& out, double thickness);
 // "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n"
 void writeSolidCard(TextWriter& out, const SolidCard& card);
+
+// Copies the input up to, not including, its first line that contains "END",
+// then rewinds it for a search from its start.
+void copyUpToEnd(LineReader& in, TextWriter& out);
 
 }  // namespace keyword

@@ -81,11 +81,9 @@ bool allocateNodes(NodeStore& store, int nodeNum, int totNum) {
 }
 
 // The input up to, not including, its first line that contains "END"; then
-// back to the start of the input for readNodes.
+// back to the start of the input for readNodes. It cannot fail.
 bool copyKeywordFile(LineReader& keywordFile, TextWriter& out) {
-  std::string_view line;
-  while (keywordFile.next(line) && !keyword::contains(line, keyword::kEnd)) out.s(line);
-  keywordFile.rewind();
+  keyword::copyUpToEnd(keywordFile, out);
   return true;
 }
 
