@@ -43,7 +43,8 @@ bool writeVertices(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
       return false;
     }
     byu.vertexSingle(x, y, z);
-    if (verbose) printProgress("printing vertices line %d/%d  : ", k, surface.vertices(), byu.line());
+    if (verbose)
+      printProgress("printing vertices line %d/%d  : ", k, surface.vertices(), byu.line());
     return true;
   });
 }
@@ -52,7 +53,8 @@ bool writeVertices(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
 bool writePolygons(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
   return surface.readTriangles([&](int l, int a, int b, int c) {
     byu.polygonFromOneBased(a, b, c);
-    if (verbose) printProgress("printing triangles line %d/%d : ", l, surface.triangles(), byu.line());
+    if (verbose)
+      printProgress("printing triangles line %d/%d : ", l, surface.triangles(), byu.line());
   });
 }
 

@@ -63,11 +63,11 @@ int main(int argc, char** argv) {
 
   const char* inputName = argv[1];
   FileGuard input(openOrExit(inputName, "rt"));
-  scanOptions(argc, argv, 2,
-              {outputOption(output), flagOption("-print", verbose),
-               intOption("-val", materialValue, nullptr,
-                         "entered invalid number for new shell value")},
-              printUsage);
+  scanOptions(
+      argc, argv, 2,
+      {outputOption(output), flagOption("-print", verbose),
+       intOption("-val", materialValue, nullptr, "entered invalid number for new shell value")},
+      printUsage);
   FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
   TextWriter out(outputGuard.get(), output.name);
 

@@ -32,7 +32,8 @@ void writeHeader(OffWriter& off, const SurfaceReader& surface, bool verbose) {
 void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
   surface.readVertexLines([&](int k, std::string_view line) {
     off.vertexFromSurfaceLine(line);
-    if (verbose) printProgress("printing vertices line %d/%d  : ", k, surface.vertices(), off.line());
+    if (verbose)
+      printProgress("printing vertices line %d/%d  : ", k, surface.vertices(), off.line());
     return true;
   });
 }
@@ -41,7 +42,8 @@ void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
 bool writeFaces(OffWriter& off, SurfaceReader& surface, bool verbose) {
   return surface.readTriangles([&](int l, int a, int b, int c) {
     off.faceFromOneBased(a, b, c);
-    if (verbose) printProgress("printing triangles line %d/%d : ", l, surface.triangles(), off.line());
+    if (verbose)
+      printProgress("printing triangles line %d/%d : ", l, surface.triangles(), off.line());
   });
 }
 

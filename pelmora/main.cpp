@@ -77,18 +77,18 @@ int main(int argc, char** argv) {
   FileGuard listFile(openOrExit(listName, "rt"));
 
   OutputFile output;
-  scanOptions(argc, argv, 3,
-              {
-                  outputOption(output),
-                  intOption("-num", shellNum, nullptr,
-                            "entered invalid number for new shell beginning index"),
-                  flagOption("-print", verbose),
-                  flagOption("-copy", copy),
-                  realOption("-t", thickness, nullptr, "entered invalid number for new thickness"),
-                  intOption("-val", shellVal, nullptr,
-                            "entered invalid number for new shell value"),
-              },
-              printUsage);
+  scanOptions(
+      argc, argv, 3,
+      {
+          outputOption(output),
+          intOption("-num", shellNum, nullptr,
+                    "entered invalid number for new shell beginning index"),
+          flagOption("-print", verbose),
+          flagOption("-copy", copy),
+          realOption("-t", thickness, nullptr, "entered invalid number for new thickness"),
+          intOption("-val", shellVal, nullptr, "entered invalid number for new shell value"),
+      },
+      printUsage);
   FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
 
   std::printf("using initial shell num : %d\n", shellNum);

@@ -37,7 +37,7 @@ namespace {
 constexpr int kSmallestPart = -9999999;
 constexpr int kLargestPart = 99999999;
 constexpr std::size_t kPartColumn = 8;  // the part field follows the first 8 columns
-constexpr std::size_t kPartEnd = 16;     // and ends at column 16
+constexpr std::size_t kPartEnd = 16;    // and ends at column 16
 constexpr std::size_t kThicknessWidth = 64;
 
 bool fitsThicknessField(double thickness) {

@@ -38,7 +38,7 @@ char* d(char* at, long long value, int width) {
   int digits = 10;
   if (magnitude < 10000000000ULL) {
     const unsigned long long m = magnitude;
-    digits = m < 10000 ? (m < 100 ? (m < 10 ? 1 : 2) : (m < 1000 ? 3 : 4))
+    digits = m < 10000       ? (m < 100 ? (m < 10 ? 1 : 2) : (m < 1000 ? 3 : 4))
              : m < 100000000 ? (m < 1000000 ? (m < 100000 ? 5 : 6) : (m < 10000000 ? 7 : 8))
                              : (m < 1000000000 ? 9 : 10);
   } else {
@@ -72,8 +72,8 @@ char* f(char* at, double value, int precision, int width) {
     return padded(at, word, std::strlen(word), width);
   }
   // Written in place, then moved right when the field is wider.
-  const auto result = std::to_chars(at, at + room(precision, 0), value,
-                                    std::chars_format::fixed, precision);
+  const auto result =
+      std::to_chars(at, at + room(precision, 0), value, std::chars_format::fixed, precision);
   return padded(at, at, static_cast<std::size_t>(result.ptr - at), width);
 }
 
@@ -84,8 +84,8 @@ char* e(char* at, double value, int precision, int width, bool upper) {
   }
   // Written in place (room() leaves space for the widened exponent), then
   // moved right when the field is wider.
-  const auto result = std::to_chars(at, at + room(precision, 0), value,
-                                    std::chars_format::scientific, precision);
+  const auto result =
+      std::to_chars(at, at + room(precision, 0), value, std::chars_format::scientific, precision);
   char* end = result.ptr;
   // to_chars writes at least two exponent digits: widen two to three.
   if (end[-3] == '+' || end[-3] == '-') {

@@ -6,7 +6,7 @@ namespace keyword {
 
 int scanShellCard(std::string_view line, ShellCard& card) {
   CScan scan(line);
-  int* fields[6] = {&card.number, &card.part, &card.nodes[0],
+  int* fields[6] = {&card.number,   &card.part,     &card.nodes[0],
                     &card.nodes[1], &card.nodes[2], &card.nodes[3]};
   int count = 0;
   while (count < 6 && scan.d(*fields[count])) ++count;

@@ -40,8 +40,8 @@ bool LineReader::next(std::string_view& line) {
   std::size_t searched = begin_;
   for (;;) {
     const char* base = data_.get();
-    const void* found = size_ > searched ? std::memchr(base + searched, '\n', size_ - searched)
-                                         : nullptr;
+    const void* found =
+        size_ > searched ? std::memchr(base + searched, '\n', size_ - searched) : nullptr;
     if (found != nullptr) {
       const auto stop = static_cast<std::size_t>(static_cast<const char*>(found) - base) + 1;
       line = std::string_view(base + begin_, stop - begin_);
@@ -62,9 +62,7 @@ bool LineReader::next(std::string_view& line) {
 
 // Between calls of next() the next line always starts in the block read last:
 // the text carried over from the block before holds no line end.
-LineReader::Position LineReader::tell() const {
-  return Position{blockPos_, begin_ - blockBase_};
-}
+LineReader::Position LineReader::tell() const { return Position{blockPos_, begin_ - blockBase_}; }
 
 bool LineReader::seek(const Position& position) {
   // fsetpos clears the end-of-file indicator; an error indicator stays, so

@@ -1,8 +1,8 @@
 // Whole-line reading of a text input through its stdio stream.
 #pragma once
 
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -50,9 +50,9 @@ private:
   std::size_t blockSize_;
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
-  std::size_t size_ = 0;    // bytes read into data_
-  std::size_t begin_ = 0;   // start of the next line in data_
-  std::fpos_t blockPos_{}; // stream position of the last block read
+  std::size_t size_ = 0;       // bytes read into data_
+  std::size_t begin_ = 0;      // start of the next line in data_
+  std::fpos_t blockPos_{};     // stream position of the last block read
   std::size_t blockBase_ = 0;  // where that block starts in data_
   bool atEnd_ = false;
 };

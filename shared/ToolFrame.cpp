@@ -50,8 +50,7 @@ bool takeValue(const Option& option, const char* text) {
     }
     case Option::Kind::real: {
       double value = 0;
-      if (!CScan(text).lf(value) ||
-          (option.acceptsReal != nullptr && !option.acceptsReal(value))) {
+      if (!CScan(text).lf(value) || (option.acceptsReal != nullptr && !option.acceptsReal(value))) {
         return false;
       }
       *static_cast<double*>(option.target) = value;
@@ -83,8 +82,8 @@ Option flagOption(const char* name, bool& flag) {
   return makeOption(name, Option::Kind::flag, &flag);
 }
 
-Option intOption(const char* name, int& value, const char* confirmation,
-                 const char* invalidMessage, bool* given, int minimum, int maximum) {
+Option intOption(const char* name, int& value, const char* confirmation, const char* invalidMessage,
+                 bool* given, int minimum, int maximum) {
   Option option = makeOption(name, Option::Kind::integer, &value);
   option.confirmation = confirmation;
   option.invalidMessage = invalidMessage;

@@ -49,9 +49,8 @@ Option flagOption(const char* name, bool& flag);
 // An integer read with "%d" from the value text. A value that does not scan
 // or lies outside [minimum, maximum] prints `invalidMessage` (when not null)
 // and the usage text; a taken value prints `confirmation` with it.
-Option intOption(const char* name, int& value, const char* confirmation,
-                 const char* invalidMessage, bool* given = nullptr,
-                 int minimum = -2147483647 - 1, int maximum = 2147483647);
+Option intOption(const char* name, int& value, const char* confirmation, const char* invalidMessage,
+                 bool* given = nullptr, int minimum = -2147483647 - 1, int maximum = 2147483647);
 // A real read with "%lf"; `acceptsReal`, when given, rejects values as an
 // invalid value. A taken value prints `confirmation` with it.
 Option realOption(const char* name, double& value, const char* confirmation,
@@ -72,5 +71,4 @@ void scanOptions(int argc, char** argv, int first, std::initializer_list<Option>
 
 // After the scan: when "-o" was not given, opens `defaultName` with "wt" and
 // prints `announcement` ("writing to file : out.k\n"). Returns the stream.
-std::FILE* openDefaultOutput(OutputFile& output, const char* defaultName,
-                             const char* announcement);
+std::FILE* openDefaultOutput(OutputFile& output, const char* defaultName, const char* announcement);

@@ -95,8 +95,8 @@ bool isKeywordOrComment(std::string_view line) {
 // reads on while the line contains "*" or "$" (the keyword line itself
 // included): `line` is left at the section's first card. False, after
 // printing `atEnd`, when the file ends first.
-bool findFirstCard(LineReader& keywordFile, std::string_view& line,
-                   std::string_view keywordText, const char* atEnd) {
+bool findFirstCard(LineReader& keywordFile, std::string_view& line, std::string_view keywordText,
+                   const char* atEnd) {
   auto readOn = [&]() {
     if (keywordFile.next(line)) return true;
     std::fputs(atEnd, stdout);
@@ -113,8 +113,7 @@ bool findFirstCard(LineReader& keywordFile, std::string_view& line,
 
 // Fills x, y, z of the nodeNum records from the first cards after "*NODE".
 // `line` is left holding the line read after the last card.
-bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* nodes,
-               int nodeNum) {
+bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* nodes, int nodeNum) {
   if (!keywordFile.next(line)) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return false;
@@ -218,8 +217,7 @@ bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* ind
     int shell = 0;
     int n[4] = {0, 0, 0, 0};
     if (keyword::scanShellNodes(line, shell, n) < 5) {
-      std::fputs("Failed to find all shells from fnodes (.nodes) file in fk (.k) file\n",
-                 stdout);
+      std::fputs("Failed to find all shells from fnodes (.nodes) file in fk (.k) file\n", stdout);
       return false;
     }
     if (shell == index) {
@@ -313,26 +311,25 @@ int main(int argc, char** argv) {
   FileGuard indexInput(openOrExit(argv[3], "rt"));
 
   OutputFile output;
-  scanOptions(argc, argv, 4,
-              {
-                  flagOption("-copy", copy),
-                  intOption("-num", totNum, nullptr,
-                            "entered invalid number for tot number of element layers\n",
-                            nullptr, 0, kMaxLayers),
-                  intOption("-node", nodeNum, nullptr, "entered invalid number of nodes\n",
-                            nullptr, 0),
-                  nameOption("-nodeFile", nodeFile),
-                  intOption("-enum", elementNum, nullptr,
-                            "entered invalid number to start elment index\n"),
-                  intOption("-eval", elementVal, nullptr,
-                            "entered invalid number for element material value\n"),
-                  outputOption(output),
-                  flagOption("-print", verbose),
-                  realOption("-thick", totThick, nullptr,
-                             "entered invalid number for total thickness of new element "
-                             "layers\n"),
-              },
-              printUsage);
+  scanOptions(
+      argc, argv, 4,
+      {
+          flagOption("-copy", copy),
+          intOption("-num", totNum, nullptr,
+                    "entered invalid number for tot number of element layers\n", nullptr, 0,
+                    kMaxLayers),
+          intOption("-node", nodeNum, nullptr, "entered invalid number of nodes\n", nullptr, 0),
+          nameOption("-nodeFile", nodeFile),
+          intOption("-enum", elementNum, nullptr, "entered invalid number to start elment index\n"),
+          intOption("-eval", elementVal, nullptr,
+                    "entered invalid number for element material value\n"),
+          outputOption(output),
+          flagOption("-print", verbose),
+          realOption("-thick", totThick, nullptr,
+                     "entered invalid number for total thickness of new element "
+                     "layers\n"),
+      },
+      printUsage);
   FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
 
   std::printf("creating %d layers\n", totNum);

@@ -18,7 +18,8 @@ namespace {
       "Changes properties (numbering and material values) of a file in lsdyna .k format\n",
       "Usage: wendimar [lsdyna file (.k)] [OPTIONS]\n",
       "\nOPTIONS:\n",
-      "  -enum <elementNum (int)> = start numbering elements with this number; default 'noChange'\n",
+      "  -enum <elementNum (int)> = start numbering elements with this number; default "
+      "'noChange'\n",
       "  -eval <elementVal (int)> = material value to use for elements; defalut 'noChange'\n",
       "  -nnum <nodeNum (int)>    = add this number to node#, element connectivity #s, and shell "
       "connectivity #s; defalut 'noChange'\n",
@@ -57,7 +58,9 @@ struct Renumbering {
     }
     return static_cast<int>(value);
   }
-  int shiftedNode(int node) { return nodeNum.given ? fit(static_cast<long long>(node) + nodeNum.value) : node; }
+  int shiftedNode(int node) {
+    return nodeNum.given ? fit(static_cast<long long>(node) + nodeNum.value) : node;
+  }
 };
 
 // Node card: the number, shifted, then the rest of the line as read. A card
@@ -153,27 +156,23 @@ int main(int argc, char** argv) {
   FileGuard input(openOrExit(inputName, "rt"));
 
   OutputFile output;
-  scanOptions(argc, argv, 2,
-              {
-                  intOption("-enum", run.elementNum.value, "start elementss with : %d\n",
-                            "entered invalid number for initial element index\n",
-                            &run.elementNum.given),
-                  intOption("-eval", run.elementVal.value, "assinging element value : %d\n",
-                            "entered invalid number for new element value\n",
-                            &run.elementVal.given),
-                  intOption("-nnum", run.nodeNum.value, "adding to nodes value : %d\n",
-                            "entered invalid number for adding to node index\n",
-                            &run.nodeNum.given),
-                  outputOption(output),
-                  flagOption("-print", verbose),
-                  intOption("-snum", run.shellNum.value, "start shells with : %d\n",
-                            "entered invalid number for initial shell index\n",
-                            &run.shellNum.given),
-                  intOption("-sval", run.shellVal.value, "assinging shell value : %d\n",
-                            "entered invalid number for new shell value\n",
-                            &run.shellVal.given),
-              },
-              printUsage);
+  scanOptions(
+      argc, argv, 2,
+      {
+          intOption("-enum", run.elementNum.value, "start elementss with : %d\n",
+                    "entered invalid number for initial element index\n", &run.elementNum.given),
+          intOption("-eval", run.elementVal.value, "assinging element value : %d\n",
+                    "entered invalid number for new element value\n", &run.elementVal.given),
+          intOption("-nnum", run.nodeNum.value, "adding to nodes value : %d\n",
+                    "entered invalid number for adding to node index\n", &run.nodeNum.given),
+          outputOption(output),
+          flagOption("-print", verbose),
+          intOption("-snum", run.shellNum.value, "start shells with : %d\n",
+                    "entered invalid number for initial shell index\n", &run.shellNum.given),
+          intOption("-sval", run.shellVal.value, "assinging shell value : %d\n",
+                    "entered invalid number for new shell value\n", &run.shellVal.given),
+      },
+      printUsage);
   FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
   std::printf("converting from file : %s\n\n", inputName);
 

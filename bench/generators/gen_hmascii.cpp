@@ -40,9 +40,9 @@ int tetraMesh(std::FILE* out, long long target) {
     for (long long j = 0; j + 1 < side; ++j) {
       for (long long i = 0; i + 1 < side; ++i) {
         // The six tetras of a cube around its diagonal from corner 0 to 6.
-        const long long c[8] = {at(i, j, k),         at(i + 1, j, k),     at(i + 1, j + 1, k),
-                                at(i, j + 1, k),     at(i, j, k + 1),     at(i + 1, j, k + 1),
-                                at(i + 1, j + 1, k + 1), at(i, j + 1, k + 1)};
+        const long long c[8] = {
+            at(i, j, k),     at(i + 1, j, k),     at(i + 1, j + 1, k),     at(i, j + 1, k),
+            at(i, j, k + 1), at(i + 1, j, k + 1), at(i + 1, j + 1, k + 1), at(i, j + 1, k + 1)};
         static const int kTetras[6][4] = {{0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6},
                                           {0, 7, 4, 6}, {0, 4, 5, 6}, {0, 5, 1, 6}};
         for (const auto& t : kTetras) {
@@ -65,8 +65,7 @@ int triangleMesh(std::FILE* out, long long target) {
   for (long long j = 0; j < side; ++j) {
     for (long long i = 0; i < side; ++i) {
       const double z = static_cast<double>((i * 37 + j * 11) % 2000) * 0.0005 - 0.5;
-      node(out, ++id, static_cast<double>(i) * 0.01 - 5.0, static_cast<double>(j) * -0.01 + 3.0,
-           z);
+      node(out, ++id, static_cast<double>(i) * 0.01 - 5.0, static_cast<double>(j) * -0.01 + 3.0, z);
     }
   }
   std::fputs("END NODES\nBEGIN COMPONENTS\n*component(1,\"Exterior\",0,11)\n", out);

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     written += std::fprintf(out, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", solid, 1, n, n + 1, n + 2,
                             n + 3, n + 4, n + 5, n + 6, n + 7);
   }
-  written += std::fprintf(out, "*ELEMENT_SHELL_THICKNESS\n$\n$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n");
+  written +=
+      std::fprintf(out, "*ELEMENT_SHELL_THICKNESS\n$\n$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n");
   for (int shell = 1; written < target; ++shell) {
     const int n = shell % (node - 4) + 1;
     written += std::fprintf(out, "%8d%8d%8d%8d%8d%8d\n%16.8f%16.8f%16.8f%16.8f\n", shell, 2, n,

@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     for (long long c = 0; c < shellsPerRow; ++c, ++shell) {
       const long long n1 = node(r, c), n2 = node(r, c + 1), n3 = node(r + 1, c + 1);
       const long long n4 = c % 5 == 4 ? n3 : node(r + 1, c);  // every fifth a triangle
-      std::fprintf(model, "%8lld%8d%8lld%8lld%8lld%8lld\n%16.8f%16.8f%16.8f%16.8f\n", shell, 1,
-                   n1, n2, n3, n4, 0.5, 0.5, 0.5, 0.5);
+      std::fprintf(model, "%8lld%8d%8lld%8lld%8lld%8lld\n%16.8f%16.8f%16.8f%16.8f\n", shell, 1, n1,
+                   n2, n3, n4, 0.5, 0.5, 0.5, 0.5);
     }
   }
   std::fprintf(model, "*END\n");

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   if (out == nullptr) return 1;
   long long written = std::fprintf(out, "*KEYWORD\n*NODE\n");
   if (!space) {
-    written += std::fprintf(out, "$#   nid               x               y               z      tc      rc\n");
+    written += std::fprintf(
+        out, "$#   nid               x               y               z      tc      rc\n");
   }
   for (long long node = 1; written < target && node < 2147483647LL; ++node) {
     const double x = static_cast<double>(node % 1000) * 0.0123 - 6.0;

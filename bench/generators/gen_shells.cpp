@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   std::fprintf(out, "*ELEMENT_SHELL_THICKNESS\n$\n$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n");
   for (long long shell = 1; shell <= shells; ++shell) {
     const int n = static_cast<int>(shell % 996) + 1;
-    std::fprintf(out, "%8lld%8d%8d%8d%8d%8d\n%16.8f%16.8f%16.8f%16.8f\n", shell, 2, n, n + 1,
-                 n + 2, n + 3, 0.5, 0.5, 0.5, 0.5);
+    std::fprintf(out, "%8lld%8d%8d%8d%8d%8d\n%16.8f%16.8f%16.8f%16.8f\n", shell, 2, n, n + 1, n + 2,
+                 n + 3, 0.5, 0.5, 0.5, 0.5);
   }
   std::fprintf(out, "*END\n");
   if (std::fclose(out) != 0) return 1;

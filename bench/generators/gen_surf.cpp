@@ -16,11 +16,12 @@ int main(int argc, char** argv) {
   const long long vertices = side * side;
   const long long triangles = 2 * (side - 1) * (side - 1);
   if (triangles > 2147483647LL / 3) return 1;
-  std::fputs("# HyperSurface 0.1 ASCII\n\nParameters {\n    Materials {\n"
-             "        Exterior {\n            id 0,\n            Color 1 0.8 0.4,\n"
-             "            Transparency 0.501960754394531\n        }\n"
-             "        Interior {\n            id 1\n        }\n    }\n}\n\n",
-             out);
+  std::fputs(
+      "# HyperSurface 0.1 ASCII\n\nParameters {\n    Materials {\n"
+      "        Exterior {\n            id 0,\n            Color 1 0.8 0.4,\n"
+      "            Transparency 0.501960754394531\n        }\n"
+      "        Interior {\n            id 1\n        }\n    }\n}\n\n",
+      out);
   std::fprintf(out, "Vertices %lld\n", vertices);
   for (long long j = 0; j < side; ++j) {
     for (long long i = 0; i < side; ++i) {
@@ -29,9 +30,10 @@ int main(int argc, char** argv) {
                    static_cast<double>(j) * -0.25 + 900.0, z);
     }
   }
-  std::fputs("NBranchingPoints 0\nNVerticesOnCurves 0\nBoundaryCurves 0\nPatches 1\n{\n"
-             "InnerRegion Interior\nOuterRegion Exterior\nBoundaryID 0\nBranchingPoints 0\n\n",
-             out);
+  std::fputs(
+      "NBranchingPoints 0\nNVerticesOnCurves 0\nBoundaryCurves 0\nPatches 1\n{\n"
+      "InnerRegion Interior\nOuterRegion Exterior\nBoundaryID 0\nBranchingPoints 0\n\n",
+      out);
   std::fprintf(out, "Triangles %lld\n", triangles);
   for (long long j = 0; j + 1 < side; ++j) {
     for (long long i = 0; i + 1 < side; ++i) {

@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
           nodeMode = false;
         }
       } else if (solidMode) {
-        if (std::sscanf(line, "%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d", &v[0], &c[0], &v[1],
-                        &c[1], &v[2], &c[2], &v[3], &c[3], &v[4], &c[4], &v[5], &c[5], &v[6],
-                        &c[6], &v[7], &c[7], &v[8], &c[8], &v[9]) == 19) {
+        if (std::sscanf(line, "%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d", &v[0], &c[0], &v[1], &c[1],
+                        &v[2], &c[2], &v[3], &c[3], &v[4], &c[4], &v[5], &c[5], &v[6], &c[6], &v[7],
+                        &c[7], &v[8], &c[8], &v[9]) == 19) {
           std::fprintf(out, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", v[0], v[1], v[2] + offset,
                        v[3] + offset, v[4] + offset, v[5] + offset, v[6] + offset, v[7] + offset,
                        v[8] + offset, v[9] + offset);

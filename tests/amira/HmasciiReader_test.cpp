@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "shared/FileGuard.h"
+#include "tests/support/TestFiles.h"
+
+using testfiles::fileWith;
 
 namespace {
 
@@ -198,15 +201,6 @@ TEST(HmasciiScan, RecordNumbers) {
 // ---------------------------------------------------------------------------
 // The reader over real streams.
 // ---------------------------------------------------------------------------
-
-// A temporary file holding `text`, positioned at its start.
-std::FILE* fileWith(const std::string& text) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
-  return file;
-}
-
 std::string nodeRun(int first, int last) {
   std::string text;
   for (int n = first; n <= last; ++n) text += "*node(" + std::to_string(n) + ",0.5,1.5,2.5)\n";

@@ -10,25 +10,16 @@
 #include <unistd.h>
 
 #include "shared/FileGuard.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
+
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
 
 const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "corpus";
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 // Lines first to last (counted from 1) of a text, with their line ends.
 std::string lines(const std::string& text, int first, int last) {
   std::string result;

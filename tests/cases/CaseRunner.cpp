@@ -12,23 +12,13 @@
 #include <sstream>
 
 #include "CaseFile.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 namespace {
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (char ch : text) {

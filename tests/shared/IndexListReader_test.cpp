@@ -1,5 +1,6 @@
 // Index lists as text, and the numbers the reader hands out for them.
 #include "shared/IndexListReader.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,9 @@ struct ListRun {
 
 ListRun readList(const std::string& text) {
   ListRun run;
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = testfiles::fileWith(text);
   EXPECT_NE(file, nullptr);
   if (file == nullptr) return run;
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
   IndexListReader list;
   testing::internal::CaptureStdout();
   run.status = list.open(file);

@@ -9,6 +9,7 @@
 
 #include "shared/FileGuard.h"
 #include "shared/TextWriter.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -315,52 +316,33 @@ TEST(KeywordCards, SpaceFormNodeScan) {
 // Writers
 // ---------------------------------------------------------------------------
 
-// What `write` puts in a file through a TextWriter.
-template <typename Write>
-std::string written(Write write) {
-  FileGuard guard(std::tmpfile());
-  EXPECT_NE(guard.get(), nullptr);
-  if (guard.get() == nullptr) return "";
-  {
-    TextWriter out(guard.get(), "cards.k");
-    write(out);
-    EXPECT_TRUE(out.finish());
-  }
-  std::rewind(guard.get());
-  std::string text;
-  char block[512];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, guard.get())) > 0) text.append(block, got);
-  return text;
-}
-
 TEST(KeywordCards, Writers) {
-  EXPECT_EQ(written([](TextWriter& out) { keyword::writeNodeCard(out, 12, 0.5, -1.25, 3); }),
+  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeNodeCard(out, 12, 0.5, -1.25, 3); }),
             "12,0.500000,-1.250000,3.000000\n");
-  EXPECT_EQ(written([](TextWriter& out) {
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeNodeCard(out, -2147483647 - 1, -0.0, -1e-7, 1234.5678);
             }),
             "-2147483648,-0.000000,-0.000000,1234.567800\n");
-  EXPECT_EQ(written([](TextWriter& out) {
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeShellCard(out, keyword::ShellCard{1, 2, {3, 4, 5, 6}});
             }),
             "       1       2       3       4       5       6\n");
   // A value that needs all eight columns touches the field before it.
-  EXPECT_EQ(written([](TextWriter& out) {
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeShellCard(out, keyword::ShellCard{123456789, -1234567, {12345678, 0,
                                                                                    -1, 7}});
             }),
             "123456789-123456712345678       0      -1       7\n");
-  EXPECT_EQ(written([](TextWriter& out) { keyword::writeThicknessLine(out, 2.5); }),
+  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeThicknessLine(out, 2.5); }),
             "      2.50000000      2.50000000      2.50000000      2.50000000\n");
-  EXPECT_EQ(written([](TextWriter& out) { keyword::writeThicknessLine(out, -1234567.123456789); }),
+  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeThicknessLine(out, -1234567.123456789); }),
             "-1234567.12345679-1234567.12345679-1234567.12345679-1234567.12345679\n");
-  EXPECT_EQ(written([](TextWriter& out) {
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeSolidCard(out,
                                       keyword::SolidCard{1, 1, {2, 3, 4, 5, 6, 7, 8, 9}});
             }),
             "1,1,2,3,4,5,6,7,8,9\n");
-  EXPECT_EQ(written([](TextWriter& out) {
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeSolidCard(
                   out, keyword::SolidCard{2147483647, -1, {0, -2147483647 - 1, 5, 5, 5, 5, 5, 5}});
             }),
@@ -371,7 +353,7 @@ TEST(KeywordCards, Writers) {
 TEST(KeywordCards, WrittenCardsScanBack) {
   const keyword::ShellCard shell{7, 3, {10, 11, 12, -13}};
   keyword::ShellCard shellBack;
-  EXPECT_EQ(keyword::scanShellCard(written([&](TextWriter& out) {
+  EXPECT_EQ(keyword::scanShellCard(testfiles::written([&](TextWriter& out) {
                                      keyword::writeShellCard(out, shell);
                                    }),
                                    shellBack),
@@ -380,12 +362,12 @@ TEST(KeywordCards, WrittenCardsScanBack) {
   const keyword::SolidCard solid{5, 2, {1, 2, 3, 4, 5, 6, 7, 8}};
   keyword::SolidCard solidBack;
   EXPECT_EQ(keyword::scanSolidCard(
-                written([&](TextWriter& out) { keyword::writeSolidCard(out, solid); }), solidBack),
+                testfiles::written([&](TextWriter& out) { keyword::writeSolidCard(out, solid); }), solidBack),
             19);
   EXPECT_EQ(valuesOf(solidBack), valuesOf(solid));
   double xyz[3] = {0, 0, 0};
   EXPECT_EQ(keyword::scanNodeCoordinates(
-                written([](TextWriter& out) { keyword::writeNodeCard(out, 3, -0.25, 1.5, -2); }),
+                testfiles::written([](TextWriter& out) { keyword::writeNodeCard(out, 3, -0.25, 1.5, -2); }),
                 xyz),
             3);
   EXPECT_EQ(xyz[0], -0.25);

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "shared/FileGuard.h"
+#include "tests/support/TestFiles.h"
+
+using testfiles::fileWith;
 
 namespace {
 
 using namespace std::string_literals;
-
-std::FILE* fileWith(const std::string& text) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_NE(file, nullptr);
-  if (file == nullptr) return nullptr;
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
-  return file;
-}
-
 // The lines of `text`, each with its "\n"; the last may have none.
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;

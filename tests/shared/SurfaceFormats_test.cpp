@@ -9,23 +9,9 @@
 
 #include "shared/FileGuard.h"
 #include "shared/TextWriter.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
-
-// What a writer puts in a file, read back byte for byte.
-std::string written(const std::function<void(TextWriter&)>& write) {
-  FileGuard file(std::tmpfile());
-  EXPECT_NE(file.get(), nullptr);
-  {
-    TextWriter out(file.get(), "tmp");
-    write(out);
-    EXPECT_TRUE(out.finish());
-  }
-  std::rewind(file.get());
-  std::string bytes;
-  for (int ch; (ch = std::fgetc(file.get())) != EOF;) bytes.push_back(static_cast<char>(ch));
-  return bytes;
-}
 
 // A row: what a writer is asked to write and the exact bytes expected.
 template <class Writer>
@@ -40,7 +26,7 @@ template <class Writer, std::size_t N>
 void checkRows(const Row<Writer> (&rows)[N]) {
   for (const Row<Writer>& row : rows) {
     std::string echoed;
-    const std::string bytes = written([&](TextWriter& out) {
+    const std::string bytes = testfiles::written([&](TextWriter& out) {
       Writer writer(out);
       row.write(writer);
       echoed = std::string(writer.line());
@@ -128,11 +114,11 @@ TEST(ByuWriter, WritesEachLineInItsFormat) { checkRows(kByuRows); }
 TEST(SurfaceFormats, BothRoutesGiveTheSamePolygon) {
   const int triangles[][3] = {{1, 2, 3}, {5, 1, 3}, {8228, 8226, 8187}, {2, 3, 1}};
   for (const auto& t : triangles) {
-    const std::string direct = written([&](TextWriter& out) {
+    const std::string direct = testfiles::written([&](TextWriter& out) {
       ByuWriter byu(out);
       byu.polygonFromOneBased(t[0], t[1], t[2]);
     });
-    const std::string throughOff = written([&](TextWriter& out) {
+    const std::string throughOff = testfiles::written([&](TextWriter& out) {
       ByuWriter byu(out);
       byu.polygonFromZeroBased(t[0] - 1, t[1] - 1, t[2] - 1);
     });
@@ -142,7 +128,7 @@ TEST(SurfaceFormats, BothRoutesGiveTheSamePolygon) {
 
 // Lines of a whole file follow one another with nothing added.
 TEST(SurfaceFormats, WholeFilesHoldOnlyTheirLines) {
-  const std::string off = written([](TextWriter& out) {
+  const std::string off = testfiles::written([](TextWriter& out) {
     OffWriter w(out);
     w.keywordLine();
     w.countsLine(3, 1, edgeCount(1));
@@ -152,7 +138,7 @@ TEST(SurfaceFormats, WholeFilesHoldOnlyTheirLines) {
     w.faceFromOneBased(1, 2, 3);
   });
   EXPECT_EQ(off, "OFF\n3 1 3\n0 0 0\n1.000000 0.000000 0.000000\n0 1 0\n3 0 1 2\n");
-  const std::string byu = written([](TextWriter& out) {
+  const std::string byu = testfiles::written([](TextWriter& out) {
     ByuWriter w(out);
     w.headerLine(1, 1, edgeCount(1));
     w.partLine(1);

@@ -1,0 +1,61 @@
+// Files for tests: temporary streams with a given text, and whole files as bytes.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "shared/FileGuard.h"
+#include "shared/TextWriter.h"
+
+namespace testfiles {
+
+// A temporary stream holding `text`, positioned at its start (null when no
+// temporary file can be made).
+inline std::FILE* fileWith(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) return nullptr;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+// Everything in `file` from its start.
+inline std::string contentsOf(std::FILE* file) {
+  std::rewind(file);
+  std::string bytes;
+  char block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) {
+    bytes.append(block, got);
+  }
+  return bytes;
+}
+
+// What `write` puts in a file through a TextWriter, read back byte for byte.
+template <typename Write>
+std::string written(Write write) {
+  FileGuard file(std::tmpfile());
+  if (file.get() == nullptr) return "<no temporary file>";
+  {
+    TextWriter out(file.get(), "tmp");
+    write(out);
+    if (!out.finish()) return "<write failed>";
+  }
+  return contentsOf(file.get());
+}
+
+inline std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+}  // namespace testfiles
