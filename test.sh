@@ -5,17 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
-missing=()
-command -v cmake >/dev/null || missing+=(cmake)
-command -v g++ >/dev/null || missing+=(g++)
-command -v make >/dev/null || missing+=(make)
-[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  $sudo apt-get install -y "${missing[@]}"
-fi
+"$root/scripts/install-missing.sh" --tests
 
 jobs=$(nproc)
 for variant in release asan; do

@@ -5,6 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build="$root/build-examples"
+"$root/scripts/install-missing.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 bin="$build/bin"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs when they are missing:
+# a C++ compiler, make and CMake; with --tests also GoogleTest.
+set -euo pipefail
+missing=()
+command -v cmake >/dev/null || missing+=(cmake)
+command -v g++ >/dev/null || missing+=(g++)
+command -v make >/dev/null || missing+=(make)
+if [ "${1:-}" = --tests ] && [ ! -f /usr/include/gtest/gtest.h ]; then
+  missing+=(libgtest-dev)
+fi
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+$sudo apt-get update
+$sudo apt-get install -y "${missing[@]}"
