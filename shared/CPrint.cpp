@@ -28,13 +28,36 @@ const char* specialWord(double value, bool upper) {
 
 }  // namespace
 
-char* d(char* at, long long value, int width) {
+namespace {
+
+// Writes the decimal digits of `magnitude` so that they end at `end`, two at
+// a time from the right; 32-bit values take the cheaper 32-bit division.
+template <typename Unsigned>
+void writeDigits(char* end, Unsigned magnitude) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
+  while (magnitude >= 100) {
+    const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
+    magnitude /= 100;
+    end -= 2;
+    end[0] = kPairs[pair];
+    end[1] = kPairs[pair + 1];
+  }
+  if (magnitude >= 10) {
+    end[-2] = kPairs[magnitude * 2];
+    end[-1] = kPairs[magnitude * 2 + 1];
+  } else {
+    end[-1] = static_cast<char>('0' + magnitude);
+  }
+}
+
+}  // namespace
+
+char* d(char* at, long long value, int width) {
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
   int digits = 10;
   if (magnitude < 10000000000ULL) {
     const unsigned long long m = magnitude;
@@ -47,21 +70,11 @@ char* d(char* at, long long value, int width) {
   const int length = digits + (value < 0 ? 1 : 0);
   for (int blank = length; blank < width; ++blank) *at++ = ' ';
   if (value < 0) *at++ = '-';
-  // The digits, two at a time from the right.
   char* const end = at + digits;
-  char* last = end;
-  while (magnitude >= 100) {
-    const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
-    magnitude /= 100;
-    last -= 2;
-    last[0] = kPairs[pair];
-    last[1] = kPairs[pair + 1];
-  }
-  if (magnitude >= 10) {
-    last[-2] = kPairs[magnitude * 2];
-    last[-1] = kPairs[magnitude * 2 + 1];
+  if (magnitude <= 0xFFFFFFFFULL) {
+    writeDigits(end, static_cast<unsigned>(magnitude));
   } else {
-    last[-1] = static_cast<char>('0' + magnitude);
+    writeDigits(end, magnitude);
   }
   return end;
 }
