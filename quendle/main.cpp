@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -102,6 +104,7 @@ struct BlockShell {
   std::size_t cardLength = 0;   // the card line with its line end
   bool partInColumns = false;   // number ends at column 8, line reaches 16
   bool thicknessFixed = false;  // a thickness line of exactly 64 characters
+  bool renumbered = false;      // its card no longer reads as the number read first
 
   LineReader::Position at(std::size_t characters) const {
     LineReader::Position position = card;
@@ -115,15 +118,32 @@ struct BlockShell {
 // Blank lines before a card are passed over as a "%d" scan of the stream
 // passes over them; whatever line follows a card is its thickness line.
 // Shells are found through `byNumber`: (number, place in the block), sorted.
+//
+// A part number of 8 digits fills its field up to the element number, so
+// the edited card reads as one longer number from then on: that card is
+// found by its new number (`renumberedByNumber`), or, when the longer
+// number no longer reads as an integer, it ends the block for every search
+// that reaches it (`endPlaces`), as a card that does not begin with a number.
 struct ShellBlock {
   std::vector<BlockShell> shells;
   std::vector<std::pair<int, std::uint32_t>> byNumber;
+  std::set<std::pair<int, std::uint32_t>> renumberedByNumber;
+  std::set<std::uint32_t> endPlaces;
 
   void read(LineReader& lines);
-  // The place of the first shell numbered `wanted` at or after `from`,
-  // else the first one in the block (the search wraps to the section
-  // start); false when no shell of the block has that number.
+  // The place of the first shell numbered `wanted` from `from` on up to the
+  // end of the block, else the first one from the section start (the
+  // search wraps there); false when neither part of the search meets one.
   bool find(int wanted, std::size_t from, std::size_t& place) const;
+  // The card at `place` now reads as `card`, or ends the block (empty).
+  void renumber(std::size_t place, std::optional<int> card);
+
+private:
+  // The end of the block for a search that reaches `from`.
+  std::size_t endFrom(std::size_t from) const;
+  // The first shell numbered `wanted` among the places from `from` up to
+  // `end`.
+  bool firstIn(int wanted, std::size_t from, std::size_t end, std::size_t& place) const;
 };
 
 void ShellBlock::read(LineReader& lines) {
@@ -145,15 +165,36 @@ void ShellBlock::read(LineReader& lines) {
   std::sort(byNumber.begin(), byNumber.end());
 }
 
-bool ShellBlock::find(int wanted, std::size_t from, std::size_t& place) const {
-  auto at = std::lower_bound(byNumber.begin(), byNumber.end(),
-                             std::make_pair(wanted, static_cast<std::uint32_t>(from)));
-  if (at == byNumber.end() || at->first != wanted) {
-    at = std::lower_bound(byNumber.begin(), byNumber.end(), std::make_pair(wanted, 0U));
-    if (at == byNumber.end() || at->first != wanted) return false;
+std::size_t ShellBlock::endFrom(std::size_t from) const {
+  const auto end = endPlaces.lower_bound(static_cast<std::uint32_t>(from));
+  return end == endPlaces.end() ? shells.size() : *end;
+}
+
+bool ShellBlock::firstIn(int wanted, std::size_t from, std::size_t end, std::size_t& place) const {
+  const auto first = std::make_pair(wanted, static_cast<std::uint32_t>(from));
+  place = end;
+  auto at = std::lower_bound(byNumber.begin(), byNumber.end(), first);
+  while (at != byNumber.end() && at->first == wanted && shells[at->second].renumbered) ++at;
+  if (at != byNumber.end() && at->first == wanted) place = at->second;
+  const auto moved = renumberedByNumber.lower_bound(first);
+  if (moved != renumberedByNumber.end() && moved->first == wanted) {
+    place = std::min<std::size_t>(place, moved->second);
   }
-  place = at->second;
-  return true;
+  return place < end;
+}
+
+bool ShellBlock::find(int wanted, std::size_t from, std::size_t& place) const {
+  return firstIn(wanted, from, endFrom(from), place) || firstIn(wanted, 0, endFrom(0), place);
+}
+
+void ShellBlock::renumber(std::size_t place, std::optional<int> card) {
+  shells[place].renumbered = true;
+  const auto at = static_cast<std::uint32_t>(place);
+  if (card) {
+    renumberedByNumber.emplace(*card, at);
+  } else {
+    endPlaces.insert(at);
+  }
 }
 
 // What an edit writes, as the options set it.
@@ -173,11 +214,34 @@ bool seekForWrite(LineReader& lines, LineReader::Position position) {
   return false;
 }
 
+// A part number of 8 digits leaves no blank between the element number and
+// itself.
+constexpr int kSmallestJoiningPart = 10000000;
+
+// Reads the card at `place` as it stands after its part field was written
+// and tells the block what number it now begins with.
+bool rereadCard(LineReader& lines, ShellBlock& block, std::size_t place) {
+  BlockShell& shell = block.shells[place];
+  if (!seekForWrite(lines, shell.card)) return false;
+  std::string_view line;
+  lines.next(line);
+  CScan scan(line);
+  int number = 0;
+  if (!scan.d(number)) {
+    block.renumber(place, std::nullopt);
+    return true;
+  }
+  shell.partInColumns = scan.position() == kPartColumn && contentLength(line) >= kPartEnd;
+  block.renumber(place, number);
+  return true;
+}
+
 // Overwrites the part field and the thickness values of one shell, nothing
 // else: the thickness line keeps its own line end. Returns 0, or the status
 // of the failure after printing its message.
-int editShell(LineReader& lines, TextWriter& out, const BlockShell& shell, int number,
+int editShell(LineReader& lines, TextWriter& out, ShellBlock& block, std::size_t place, int number,
               const ShellEdit& edit) {
+  const BlockShell& shell = block.shells[place];
   if ((edit.newPart && !shell.partInColumns) || (edit.newThickness && !shell.thicknessFixed)) {
     std::printf("Failed to edit shell # in place, not in fixed columns: %d\n", number);
     return -9;
@@ -186,6 +250,7 @@ int editShell(LineReader& lines, TextWriter& out, const BlockShell& shell, int n
     if (!seekForWrite(lines, shell.at(kPartColumn))) return -12;
     out.d(edit.part, 8).drain();
     if (edit.verbose) std::printf("replaced shell material of shell#: %d\n", number);
+    if (edit.part >= kSmallestJoiningPart && !rereadCard(lines, block, place)) return -12;
   }
   if (edit.newThickness) {
     if (!seekForWrite(lines, shell.at(shell.cardLength))) return -12;
@@ -246,7 +311,7 @@ int main(int argc, char** argv) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
     }
-    if (const int status = editShell(lines, out, block.shells[place], wanted, edit); status != 0) {
+    if (const int status = editShell(lines, out, block, place, wanted, edit); status != 0) {
       return status;
     }
     from = place + 1;
