@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "VtkNormals.h"
+
 namespace {
 
 constexpr long long kColumns = 1000;  // nodes per grid row
@@ -51,16 +53,7 @@ int main(int argc, char** argv) {
       std::fprintf(vtk, "%.7g %.7g %.7g%s", x, y, z, node(r, c) % 3 == 0 ? " \n" : " ");
     }
   }
-  std::fprintf(vtk, "\nPOINT_DATA %lld\nNORMALS Normals float\n", nodes);
-  for (long long n = 1; n <= nodes; ++n) {
-    const double x = static_cast<double>(n % 7) - 3.0;
-    const double y = static_cast<double>(n % 5) - 2.0;
-    const double z = 1.0 + static_cast<double>(n % 3);
-    const double length = std::sqrt(x * x + y * y + z * z);
-    std::fprintf(vtk, "%.7g %.7g %.7g%s", x / length, y / length, z / length,
-                 n % 3 == 0 ? " \n" : " ");
-  }
-  std::fprintf(vtk, "\nSCALARS pressure float 1\nLOOKUP_TABLE default\n0 1 2 3\n");
+  writeNormalsSection(vtk, nodes);
 
   std::fprintf(model, "*ELEMENT_SHELL_THICKNESS\n$\n$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n");
   std::fprintf(list, "shells\n");

@@ -1,9 +1,10 @@
 // gen_vtk MB PATH: a legacy VTK polydata file of about MB megabytes: points,
 // then their unit normals nine values a line as VTK writes them, then a
 // scalar section that is not part of the normals.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "VtkNormals.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) return 1;
@@ -19,15 +20,6 @@ int main(int argc, char** argv) {
                  static_cast<double>(p % 613) * -0.021, static_cast<double>(p % 97) * 0.5,
                  p % 3 == 2 ? " \n" : " ");
   }
-  std::fprintf(out, "\nPOINT_DATA %lld\nNORMALS Normals float\n", points);
-  for (long long p = 0; p < points; ++p) {
-    const double x = static_cast<double>(p % 7) - 3.0;
-    const double y = static_cast<double>(p % 5) - 2.0;
-    const double z = 1.0 + static_cast<double>(p % 3);
-    const double length = std::sqrt(x * x + y * y + z * z);
-    std::fprintf(out, "%.7g %.7g %.7g%s", x / length, y / length, z / length,
-                 p % 3 == 2 ? " \n" : " ");
-  }
-  std::fprintf(out, "\nSCALARS pressure float 1\nLOOKUP_TABLE default\n0 1 2 3\n");
+  writeNormalsSection(out, points);
   return std::fclose(out) == 0 ? 0 : 1;
 }
