@@ -4,7 +4,6 @@
 // of its extension: a VTK file with one unit normal per node (POINT_DATA gives
 // the node count) and an index list that selects the first three quarters of
 // every grid row of shells, one range a row.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
