@@ -55,7 +55,7 @@ bool writeFaces(HmasciiReader& reader, int count, OffWriter& off) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   int vertices = 0;   // 0: taken from the last node record's number

@@ -61,7 +61,7 @@ bool writePolygons(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   bool verbose = false;

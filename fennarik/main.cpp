@@ -54,7 +54,7 @@ bool convertTetraRun(HmasciiReader& reader, int materialValue, TextWriter& out) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   int materialValue = 1;

@@ -61,7 +61,7 @@ bool convertFaces(LineReader& reader, ByuWriter& byu, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   const char* offName = argv[1];

@@ -47,7 +47,7 @@ bool startsWithInteger(std::string_view line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   const char* keywordName = argv[1];

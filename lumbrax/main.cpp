@@ -50,7 +50,7 @@ bool writeFaces(OffWriter& off, SurfaceReader& surface, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   bool verbose = false;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "shared/CPrint.h"
 #include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/IndexListReader.h"
@@ -63,7 +64,7 @@ bool findShellCard(LineReader& lines, int wanted, keyword::ShellCard& card) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 3) printUsage();
 
   int shellNum = 1;
@@ -85,14 +86,14 @@ int main(int argc, char** argv) {
                     "entered invalid number for new shell beginning index"),
           flagOption("-print", verbose),
           flagOption("-copy", copy),
-          realOption("-t", thickness, nullptr, "entered invalid number for new thickness"),
+          realOption("-t", thickness, nullptr, 0, "entered invalid number for new thickness"),
           intOption("-val", shellVal, nullptr, "entered invalid number for new shell value"),
       },
       printUsage);
   FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
 
   std::printf("using initial shell num : %d\n", shellNum);
-  std::printf("assigning thickness : %16.8f\n", thickness);
+  std::printf("assigning thickness : %s\n", cprint::fText(thickness, 8, 16).c_str());
   std::printf("assigning material value: %d\n", shellVal);
   std::printf("making shells for nodes from file: %s\n", listName);
   std::printf("using connectivity from file: %s\n\n", keywordName);

@@ -60,8 +60,14 @@ bool onlySpace(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char ch) { return isCSpace(ch); });
 }
 
-// Copies the keyword file line by line into the "-o" file, which is then
-// edited in its place. False after a write error (its message printed).
+// The mode of every stream that quendle edits: binary, so that stream
+// positions are byte offsets and the bytes of a line end are never changed
+// by the edits, whatever line ends the file has.
+constexpr const char* kEditMode = "r+b";
+
+// Copies the keyword file line by line into the "-o" file (a text-mode copy,
+// with the platform's line ends), then reopens the copy for editing in
+// place. False after a write error (its message printed).
 bool copyKeywordFile(const char* keywordName, TextWriter& out) {
   FileGuard keywordFile(openOrExit(keywordName, "rt"));
   std::fputs("printing copy of old .k file to new file\n", stdout);
@@ -69,7 +75,7 @@ bool copyKeywordFile(const char* keywordName, TextWriter& out) {
   std::string_view line;
   while (lines.next(line)) out.s(line);
   if (!finishWriting(out)) return false;
-  std::rewind(out.file());
+  reopenOrExit(out.file(), out.name(), kEditMode);
   return true;
 }
 
@@ -264,7 +270,7 @@ int editShell(LineReader& lines, TextWriter& out, ShellBlock& block, std::size_t
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 3) printUsage();
 
   ShellEdit edit;
@@ -277,7 +283,7 @@ int main(int argc, char** argv) {
               {
                   outputOption(output, "w+t"),
                   flagOption("-print", edit.verbose),
-                  realOption("-t", edit.thickness, "assigning thickness : %0.8f\n",
+                  realOption("-t", edit.thickness, "assigning thickness : %s\n", 8,
                              "entered invalid number for new thickness", fitsThicknessField,
                              &edit.newThickness),
                   intOption("-v", edit.part, "assigning mat value : %d\n",
@@ -287,7 +293,7 @@ int main(int argc, char** argv) {
               printUsage);
   const char* editedName = output.given ? output.name : keywordName;
   if (!output.given) {
-    output.file = openOrExit(keywordName, "r+t");
+    output.file = openOrExit(keywordName, kEditMode);
     std::printf("writing to file : %s\n", keywordName);
   }
   FileGuard editedFile(output.file);

@@ -141,4 +141,10 @@ void e(std::string& out, double value, int precision, int width, bool upper) {
          [&](char* at) { return e(at, value, precision, width, upper); });
 }
 
+std::string fText(double value, int precision, int width) {
+  std::string text;
+  f(text, value, precision, width);
+  return text;
+}
+
 }  // namespace cprint

@@ -26,6 +26,10 @@ char* f(char* at, double value, int precision, int width = 0);
 // "%<width>.<precision>e" ("%0.6e", "%10.6e"), or "%...E" when upper.
 char* e(char* at, double value, int precision, int width = 0, bool upper = false);
 
+// "%<width>.<precision>f" as a string, for messages printed with "%s": the
+// C library's own conversion differs between platforms.
+std::string fText(double value, int precision, int width = 0);
+
 // The same conversions appended to a string, for messages.
 void d(std::string& out, long long value, int width = 0);
 void f(std::string& out, double value, int precision, int width = 0);

@@ -3,7 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shared/CPrint.h"
 #include "shared/CScan.h"
+#include "shared/Platform.h"
+
+void beginRun() {
+  prepareConsole();
+  std::fputs("\n", stdout);
+}
 
 std::FILE* openOrExit(const char* path, const char* mode) {
   std::FILE* file = std::fopen(path, mode);
@@ -12,6 +19,13 @@ std::FILE* openOrExit(const char* path, const char* mode) {
     std::exit(-13);
   }
   return file;
+}
+
+void reopenOrExit(std::FILE* file, const char* path, const char* mode) {
+  if (std::freopen(path, mode, file) == nullptr) {
+    std::printf("Failure opening file %s\n", path);
+    std::exit(-13);
+  }
 }
 
 void printUsageLines(std::initializer_list<const char*> lines) {
@@ -26,7 +40,7 @@ OutputFile::~OutputFile() {
 namespace {
 
 Option makeOption(const char* name, Option::Kind kind, void* target) {
-  return Option{name, kind, target, nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr};
+  return Option{name, kind, target, nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr};
 }
 
 // An option value that cannot be taken: the option's message, the usage text.
@@ -54,7 +68,9 @@ bool takeValue(const Option& option, const char* text) {
         return false;
       }
       *static_cast<double*>(option.target) = value;
-      if (option.confirmation != nullptr) std::printf(option.confirmation, value);
+      if (option.confirmation != nullptr) {
+        std::printf(option.confirmation, cprint::fText(value, option.precision).c_str());
+      }
       return true;
     }
     case Option::Kind::name:
@@ -93,10 +109,11 @@ Option intOption(const char* name, int& value, const char* confirmation, const c
   return option;
 }
 
-Option realOption(const char* name, double& value, const char* confirmation,
+Option realOption(const char* name, double& value, const char* confirmation, int precision,
                   const char* invalidMessage, bool (*acceptsReal)(double), bool* given) {
   Option option = makeOption(name, Option::Kind::real, &value);
   option.confirmation = confirmation;
+  option.precision = precision;
   option.invalidMessage = invalidMessage;
   option.acceptsReal = acceptsReal;
   option.given = given;

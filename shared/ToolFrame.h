@@ -5,10 +5,18 @@
 #include <initializer_list>
 #include <vector>
 
+// The first step of every run: readies the console for the run's messages
+// and prints the empty line that starts every run, the usage text too.
+void beginRun();
+
 // Opens `path` with a stdio mode string ("rt", "wt", "w+t", "r+t", "wb").
 // On failure prints "Failure opening file %s\n" and ends the program with
 // status -13; it never returns a null stream.
 std::FILE* openOrExit(const char* path, const char* mode);
+// Reopens the stream `file` of `path` with another mode (the same stream
+// object, so its guard stays). On failure prints "Failure opening file %s\n"
+// and ends the program with status -13.
+void reopenOrExit(std::FILE* file, const char* path, const char* mode);
 
 // Prints each line of a usage text in order and ends the program with status
 // -1. A program's printUsage is one call of this with its lines.
@@ -40,6 +48,7 @@ struct Option {
   bool* given;                 // set when the option is taken, or null
   int minimum;                 // integer options: accepted range
   int maximum;
+  int precision;                // real options: digits of the confirmation
   bool (*acceptsReal)(double);  // real options: accepted values, or null
   const char* mode;             // output option: the stdio mode
 };
@@ -52,8 +61,9 @@ Option flagOption(const char* name, bool& flag);
 Option intOption(const char* name, int& value, const char* confirmation, const char* invalidMessage,
                  bool* given = nullptr, int minimum = -2147483647 - 1, int maximum = 2147483647);
 // A real read with "%lf"; `acceptsReal`, when given, rejects values as an
-// invalid value. A taken value prints `confirmation` with it.
-Option realOption(const char* name, double& value, const char* confirmation,
+// invalid value. A taken value prints `confirmation` (a format with one "%s")
+// with the value written as "%0.<precision>f".
+Option realOption(const char* name, double& value, const char* confirmation, int precision,
                   const char* invalidMessage, bool (*acceptsReal)(double) = nullptr,
                   bool* given = nullptr);
 // A file name kept as the argument text itself.

@@ -74,7 +74,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 3) printUsage();
 
   const char* inputName = argv[1];

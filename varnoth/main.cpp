@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 
+#include "shared/CPrint.h"
 #include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/IndexListReader.h"
@@ -159,7 +160,8 @@ bool readNormals(LineReader& vtkFile, NodeRecord* nodes, int nodeNum, bool verbo
       return false;
     }
     if (verbose && i < 100) {
-      std::printf("normal #%d: %f %f %f\n", i + 1, node.nx, node.ny, node.nz);
+      std::printf("normal #%d: %s %s %s\n", i + 1, cprint::fText(node.nx, 6).c_str(),
+                  cprint::fText(node.ny, 6).c_str(), cprint::fText(node.nz, 6).c_str());
     }
   }
   return true;
@@ -294,7 +296,7 @@ bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int tot
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 4) printUsage();
 
   int totNum = 1;
@@ -325,7 +327,7 @@ int main(int argc, char** argv) {
                     "entered invalid number for element material value\n"),
           outputOption(output),
           flagOption("-print", verbose),
-          realOption("-thick", totThick, nullptr,
+          realOption("-thick", totThick, nullptr, 0,
                      "entered invalid number for total thickness of new element "
                      "layers\n"),
       },
@@ -333,7 +335,7 @@ int main(int argc, char** argv) {
   FileGuard outputGuard(openDefaultOutput(output, "out.k", "writing to file : out.k\n"));
 
   std::printf("creating %d layers\n", totNum);
-  std::printf("layers have a total thickness of %f\n", totThick);
+  std::printf("layers have a total thickness of %s\n", cprint::fText(totThick, 6).c_str());
   std::printf("adding %d to existing node number\n", nodeNum);
   std::printf("printing new surface nodes to file %s\n", nodeFile);
   std::printf("starting element numbering at %d\n", elementNum);

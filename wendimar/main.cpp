@@ -147,7 +147,7 @@ void passLine(Renumbering& run, std::string_view line, TextWriter& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fputs("\n", stdout);
+  beginRun();
   if (argc < 2) printUsage();
 
   Renumbering run;
