@@ -111,6 +111,8 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
           noeol = true;
         } else if (header[i] == "escaped") {
           escaped = true;
+        } else if (header[i] == "linux" || header[i] == "windows") {
+          result.sections.back().platform = header[i];
         } else if (startsWith(header[i], "file=")) {
           result.sections.back().source = header[i].substr(5);
         } else {
@@ -164,11 +166,13 @@ std::string formatCase(const CaseFile& file) {
       if (crlf) bytes = plain;
     }
     const bool noeol = !bytes.empty() && bytes.back() != '\n';
+    const std::string platform = section.platform.empty() ? "" : " " + section.platform;
     if (!section.source.empty()) {
-      text += "-- " + section.kind + " " + section.name + " file=" + section.source + " --\n";
+      text += "-- " + section.kind + " " + section.name + platform + " file=" + section.source +
+              " --\n";
       continue;
     }
-    text += "-- " + section.kind + (section.name.empty() ? "" : " " + section.name) +
+    text += "-- " + section.kind + (section.name.empty() ? "" : " " + section.name) + platform +
             (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + " --\n" + bytes +
             (noeol ? "\n" : "");
   }

@@ -9,6 +9,7 @@ struct CaseSection {
   std::string name;  // file name; empty for stdout
   std::string bytes;
   std::string source;  // file=PATH: the bytes live in that file (under tests/)
+  std::string platform;  // "linux" or "windows": holds there alone; empty: everywhere
 };
 
 struct CaseFile {

@@ -1,7 +1,6 @@
 // Runs every tests/cases/<program>/*.case in a fresh folder and compares the
 // program's standard output, exit status and files byte for byte.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,8 @@
 #include <sstream>
 
 #include "CaseFile.h"
+#include "PlatformExpectation.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +20,6 @@ using testfiles::readBytes;
 using testfiles::writeBytes;
 
 namespace {
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char ch : text) {
-    if (ch == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += ch;
-    }
-  }
-  return quoted + "'";
-}
 
 // Where two texts first differ, as line number and both lines, for a failure.
 std::string firstDifference(const std::string& expected, const std::string& actual) {
@@ -65,26 +55,23 @@ public:
     const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
     fs::remove_all(dir);
     fs::create_directories(dir);
+    const std::vector<CaseSection> sections = sectionsFor(kase, program_, testrun::kTarget);
     std::set<std::string> expectedFiles;
-    for (const CaseSection& section : kase.sections) {
+    for (const CaseSection& section : sections) {
       if (section.kind == "in") writeBytes(dir / section.name, section.bytes);
       if (!section.name.empty()) expectedFiles.insert(section.name);
     }
 
-    std::string command = "cd " + shellQuoted(dir.string()) + " && " +
-                          shellQuoted((fs::path(PROGRAM_DIR) / program_).string());
-    for (const std::string& arg : kase.args) command += " " + shellQuoted(arg);
     const fs::path stdoutPath = dir.string() + ".stdout";
     const fs::path stderrPath = dir.string() + ".stderr";
-    command += " < /dev/null > " + shellQuoted(stdoutPath.string()) + " 2> " +
-               shellQuoted(stderrPath.string());
-    const int wait = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(wait)) << "the program did not exit normally: " << command;
-    const int status = WEXITSTATUS(wait);
+    const int status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath);
+    ASSERT_NE(status, -1) << "the program did not exit normally; the run is left in " << dir;
     const std::string actualStdout = readBytes(stdoutPath);
     const std::string actualStderr = readBytes(stderrPath);
 
     if (std::getenv("UPDATE_CASES") != nullptr) {
+      // Cases state their Linux results; the other platforms' are derived.
+      ASSERT_EQ(testrun::kTarget, testrun::Platform::linux) << "cases are updated on Linux only";
       update(kase, dir, actualStdout, status, testsDir);
       return;
     }
@@ -98,14 +85,14 @@ public:
         << "status " << status << ", expected " << kase.status << " (" << (kase.status & 0xff)
         << ")";
     EXPECT_TRUE(check(actualStderr.empty())) << "standard error is not empty:\n" << actualStderr;
-    for (const CaseSection& section : kase.sections) {
+    for (const CaseSection& section : sections) {
       if (section.kind == "stdout") {
         EXPECT_TRUE(check(actualStdout == section.bytes))
             << "standard output: " << firstDifference(section.bytes, actualStdout);
       }
     }
-    for (const CaseSection& section : kase.sections) {
-      if (section.kind == "in" && hasOut(kase, section.name)) continue;
+    for (const CaseSection& section : sections) {
+      if (section.kind == "in" && hasOut(sections, section.name)) continue;
       if (section.kind == "stdout") continue;
       const fs::path path = dir / section.name;
       if (!fs::exists(path)) {
@@ -131,14 +118,14 @@ public:
   }
 
 private:
-  static bool hasOut(const CaseFile& kase, const std::string& name) {
-    return std::any_of(kase.sections.begin(), kase.sections.end(), [&](const CaseSection& s) {
+  static bool hasOut(const std::vector<CaseSection>& sections, const std::string& name) {
+    return std::any_of(sections.begin(), sections.end(), [&](const CaseSection& s) {
       return s.kind == "out" && s.name == name;
     });
   }
 
-  // Rewrites the expected sections from this run: inputs stay, every other
-  // file of the folder becomes an out section.
+  // Rewrites the expected sections from this run: inputs and Windows results
+  // stay, every other file of the folder becomes an out section.
   void update(CaseFile kase, const fs::path& dir, const std::string& actualStdout, int status,
               const fs::path& testsDir) {
     std::map<std::string, std::string> sources;  // out files kept in files of their own
@@ -153,7 +140,11 @@ private:
         inputs.insert(section.name);
       }
     }
-    sections.push_back(CaseSection{"stdout", "", actualStdout, ""});
+    // What the case states for Windows alone is not seen on Linux: it stays.
+    for (const CaseSection& section : kase.sections) {
+      if (section.platform == "windows") sections.push_back(section);
+    }
+    sections.push_back(CaseSection{"stdout", "", actualStdout, "", ""});
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) {
       names.push_back(entry.path().filename().string());
@@ -170,9 +161,9 @@ private:
       const auto source = sources.find(name);
       if (source != sources.end()) {
         writeBytes(testsDir / source->second, bytes);
-        sections.push_back(CaseSection{"out", name, bytes, source->second});
+        sections.push_back(CaseSection{"out", name, bytes, source->second, ""});
       } else {
-        sections.push_back(CaseSection{"out", name, bytes, ""});
+        sections.push_back(CaseSection{"out", name, bytes, "", ""});
       }
     }
     kase.sections = sections;

@@ -2,15 +2,14 @@
 // part line and polygon lines as droskel (only the vertex lines differ: the
 // two routes print coordinates with different precision).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +23,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// Runs one program of the suite in `dir`; its output goes to a log there.
-int run(const fs::path& dir, const std::string& arguments) {
-  const std::string command = "cd '" + dir.string() + "' && '" + PROGRAM_DIR + "'/" + arguments +
-                              " >> run.log 2>&1 < /dev/null";
-  const int wait = std::system(command.c_str());
-  return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+// Runs one program of the suite in `dir`; its output goes to files there.
+int run(const fs::path& dir, const std::string& program, const std::vector<std::string>& args) {
+  return testrun::runProgram(dir, program, args, dir / "run.stdout", dir / "run.stderr");
 }
 
 class SurfaceRoute : public testing::TestWithParam<const char*> {};
@@ -41,9 +37,9 @@ TEST_P(SurfaceRoute, OffThenByuMatchesDirectByu) {
   fs::create_directories(dir);
   fs::copy_file(source, dir / "in.surf");
 
-  ASSERT_EQ(run(dir, "lumbrax in.surf -o route.off"), 0);
-  ASSERT_EQ(run(dir, "halvesk route.off -o route.byu"), 0);
-  ASSERT_EQ(run(dir, "droskel in.surf -o direct.byu"), 0);
+  ASSERT_EQ(run(dir, "lumbrax", {"in.surf", "-o", "route.off"}), 0);
+  ASSERT_EQ(run(dir, "halvesk", {"route.off", "-o", "route.byu"}), 0);
+  ASSERT_EQ(run(dir, "droskel", {"in.surf", "-o", "direct.byu"}), 0);
 
   const auto route = linesOf(testfiles::readBytes(dir / "route.byu"));
   const auto direct = linesOf(testfiles::readBytes(dir / "direct.byu"));
