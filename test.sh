@@ -1,20 +1,43 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages) when it is missing, builds the
-# suite with warnings as errors, runs every test, then builds and runs the same
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what the build needs (Debian packages) when it is missing, builds
+# the suite with warnings as errors and runs every test: the Windows build
+# (cross-compiled with MinGW-w64) under Wine, its command-line cases from the
+# Linux build's case runner; then the same tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/install-missing.sh" --tests
+if ! command -v wine >/dev/null || ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "The MinGW-w64 cross compiler or Wine is not installed: the Windows build cannot be tested." >&2
+  exit 1
+fi
 
 jobs=$(nproc)
+windows="$root/build-test-windows"
+echo "== windows build"
+cmake -S "$root" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DSUITE_WERROR=ON -DSUITE_GTEST_SOURCE=/usr/src/googletest >/dev/null
+cmake --build "$windows" -j"$jobs"
+
+# One Wine prefix for the run, made before any test, and one wineserver that
+# stays up for every Windows program the tests start.
+export WINEPREFIX="$windows/wine-prefix" WINEDEBUG=-all
+wineboot --init >/dev/null 2>&1
+wineserver --persistent
+trap 'wineserver --kill || true' EXIT
+
 for variant in release asan; do
   build="$root/build-test-$variant"
-  flags=(-DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON)
+  flags=(-DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON -DSUITE_WINDOWS_PROGRAMS="$windows/bin")
   [ "$variant" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON)
   echo "== $variant build"
   cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
   cmake --build "$build" -j"$jobs"
+  if [ "$variant" = release ]; then
+    echo "== windows unit tests (under Wine)"
+    ctest --test-dir "$windows" -j"$jobs" --output-on-failure
+  fi
   echo "== $variant tests"
   # A failed allocation must reach the program as a null pointer, as it does
   # without the sanitizer, so the out-of-memory paths can be tested.

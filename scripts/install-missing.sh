@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when they are missing:
-# a C++ compiler, make and CMake; with --tests also GoogleTest.
+# a C++ compiler, make and CMake; with --tests also GoogleTest (with its
+# sources, built for Windows too), the MinGW-w64 cross compiler and Wine.
 set -euo pipefail
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
 command -v make >/dev/null || missing+=(make)
-if [ "${1:-}" = --tests ] && [ ! -f /usr/include/gtest/gtest.h ]; then
-  missing+=(libgtest-dev)
+if [ "${1:-}" = --tests ]; then
+  [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+  [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+  command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64 mingw-w64)
+  command -v wine >/dev/null || missing+=(wine wine64)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 $sudo apt-get update
-$sudo apt-get install -y "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"

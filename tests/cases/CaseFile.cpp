@@ -15,12 +15,18 @@ std::vector<std::string> words(const std::string& text) {
   return result;
 }
 
-// Turns the escapes \r, \t, \0 and \\ of an "escaped" section into bytes.
+// Turns the escapes \r, \t, \0, \\ and \xHH (two hex digits) of an
+// "escaped" section into bytes.
 std::string unescape(const std::string& text) {
   std::string bytes;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\\' || i + 1 == text.size()) {
       bytes += text[i];
+      continue;
+    }
+    if (text[i + 1] == 'x' && i + 3 < text.size()) {
+      bytes += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+      i += 3;
       continue;
     }
     const char code = text[++i];
