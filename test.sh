@@ -37,6 +37,8 @@ for variant in release asan; do
   if [ "$variant" = release ]; then
     echo "== windows unit tests (under Wine)"
     ctest --test-dir "$windows" -j"$jobs" --output-on-failure
+    echo "== windows release zip: run-examples.cmd under Wine"
+    "$root/tests/release/check-windows-zip.sh" "$windows"
   fi
   echo "== $variant tests"
   # A failed allocation must reach the program as a null pointer, as it does

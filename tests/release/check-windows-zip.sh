@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
+# Usage: check-windows-zip.sh BUILD
 # Makes the Windows release zip in BUILD (a MinGW-w64 build folder), unpacks
 # it in a new folder and runs its run-examples.cmd under Wine as a user would
 # in a console: every program must end with status 0.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-version=$2
-zip="$build/meshprep-$version-windows-x64.zip"
-rm -f "$zip"
+rm -f "$build"/meshprep-*-windows-x64.zip
 (cd "$build" && cpack -G ZIP >/dev/null)
-[ -f "$zip" ] || { echo "no $zip was made"; exit 1; }
+zips=("$build"/meshprep-*-windows-x64.zip)
+[ -f "${zips[0]}" ] || { echo "no meshprep-<version>-windows-x64.zip was made in $build"; exit 1; }
+zip=${zips[0]}
+echo "made $(basename "$zip")"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip")
-top="$unpacked/meshprep-$version-windows-x64"
+top="$unpacked/$(basename "$zip" .zip)"
 for file in README.md QUICKSTART-windows.txt run-examples.cmd examples/plate.k; do
   [ -f "$top/$file" ] || { echo "the zip lacks $file"; exit 1; }
 done
@@ -25,9 +27,9 @@ done
 log="$unpacked/run-examples.log"
 status=0
 (cd "$top" && WINEDEBUG=-all wine cmd /c run-examples.cmd) >"$log" 2>&1 || status=$?
-tr -d '\r' <"$log"
 ran=$(grep -c '^\$ ' "$log" || true)
 if [ "$status" -ne 0 ] || grep -q '^(status' "$log" || [ "$ran" -ne ${#programs[@]} ]; then
+  tr -d '\r' <"$log"
   echo "run-examples.cmd ended with status $status after $ran of ${#programs[@]} programs"
   exit 1
 fi
