@@ -24,6 +24,7 @@ cmake --build "$windows" -j"$jobs"
 # stays up for every Windows program the tests start.
 export WINEPREFIX="$windows/wine-prefix" WINEDEBUG=-all
 wineboot --init >/dev/null 2>&1
+wineserver --wait
 wineserver --persistent
 trap 'wineserver --kill || true' EXIT
 
