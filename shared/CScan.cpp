@@ -1,11 +1,8 @@
 #include "shared/CScan.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -24,16 +21,32 @@ bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view wo
   return true;
 }
 
-// strtod and strtof of a complete number text, for the rare values that
-// from_chars reports out of range (overflow to infinity, underflow to zero).
-template <typename Real>
-Real convertOutOfRange(std::string_view number) {
-  std::string text(number);
-  if constexpr (sizeof(Real) == sizeof(float)) {
-    return std::strtof(text.c_str(), nullptr);
-  } else {
-    return std::strtod(text.c_str(), nullptr);
+// Whether a number that from_chars found out of range is too large (rather
+// than too small) for the type: the power of the base at its first non-zero
+// digit, plus its exponent, is positive then. `body` is the number without
+// sign and "0x": digits with an optional point, then an optional exponent.
+bool overflows(std::string_view body, bool hex) {
+  const char exponentChar = hex ? 'p' : 'e';
+  std::size_t exponentAt = 0;
+  while (exponentAt < body.size() && lower(body[exponentAt]) != exponentChar) ++exponentAt;
+  const std::string_view mantissa = body.substr(0, exponentAt);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;  // zero is in range
+  const long long leading = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+  long long exponent = 0;
+  std::size_t at = exponentAt + 1;
+  if (at < body.size()) {
+    const bool negative = body[at] == '-';
+    if (body[at] == '-' || body[at] == '+') ++at;
+    // Saturated: far beyond any exponent that decides the range.
+    for (; at < body.size() && isDigit(body[at]); ++at) {
+      if (exponent < 1000000) exponent = exponent * 10 + (body[at] - '0');
+    }
+    if (negative) exponent = -exponent;
   }
+  return leading * (hex ? 4 : 1) + exponent > 0;
 }
 
 // Converts the number text that floatField selected: an optional sign, then a
@@ -58,8 +71,13 @@ Real convert(std::string_view number) {
       format = std::chars_format::hex;
     }
     auto result = std::from_chars(body.data(), body.data() + body.size(), value, format);
-    if (result.ec == std::errc::result_out_of_range) return convertOutOfRange<Real>(number);
-    if (result.ec != std::errc()) value = 0;  // "0x" with no hexadecimal digit reads as 0
+    if (result.ec == std::errc::result_out_of_range) {
+      value = overflows(body, format == std::chars_format::hex)
+                  ? std::numeric_limits<Real>::infinity()
+                  : Real{0};
+    } else if (result.ec != std::errc()) {
+      value = 0;  // "0x" with no hexadecimal digit reads as 0
+    }
   }
   return negative ? -value : value;
 }

@@ -149,6 +149,12 @@ TEST_F(SurfaceReaderTest, VertexBufferWriteFailure) {
   EXPECT_EQ(status, -14);
 }
 
+// The exit status -13 as the parent sees it: the whole number on Windows,
+// its low 8 bits where only those reach the parent.
+bool exitedWithMinus13(int status) {
+  return testing::ExitedWithCode(-13)(status) || testing::ExitedWithCode(256 - 13)(status);
+}
+
 // A vertex buffer that cannot be created ends the program with -13.
 TEST_F(SurfaceReaderTest, VertexBufferCannotBeCreated) {
   fs::create_directory(kVertexBufferName);
@@ -159,7 +165,7 @@ TEST_F(SurfaceReaderTest, VertexBufferCannotBeCreated) {
         SurfaceReader reader(input.get(), false);
         reader.findCounts();
       },
-      testing::ExitedWithCode(256 - 13), "");
+      exitedWithMinus13, "");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(IndexListReader, ListsYieldTheirNumbers) {
 }
 
 TEST(IndexListReader, StaysAtZeroAfterTheEndOfTheFile) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = testfiles::scratchFile();
   ASSERT_NE(file, nullptr);
   std::fputs("2-3\n", file);
   std::rewind(file);
@@ -108,7 +108,7 @@ TEST(IndexListReader, StaysAtZeroAfterTheEndOfTheFile) {
 TEST(IndexListReader, ReadsListsLongerThanItsBlock) {
   std::string text = "numbers\n";
   for (int i = 1; i <= 100000; ++i) text += std::to_string(i) + (i % 10 == 0 ? "\n" : " ");
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = testfiles::scratchFile();
   ASSERT_NE(file, nullptr);
   std::fwrite(text.data(), 1, text.size(), file);
   std::rewind(file);

@@ -1,9 +1,11 @@
 // Files for tests: temporary streams with a given text, and whole files as bytes.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -12,10 +14,28 @@
 
 namespace testfiles {
 
+// An empty binary stream for reading and writing that no other process
+// shares, gone when it is closed (null when none can be made). std::tmpfile
+// is no such stream everywhere: the Windows runtime makes it in the root of
+// the drive under names that parallel test processes share.
+inline std::FILE* scratchFile() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long long run =
+      std::random_device{}() * 0x100000000ULL + std::random_device{}();
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("scratch-" + std::to_string(run) + "-" + std::to_string(counter++) + ".tmp");
+  // "D" is the Windows runtime's delete-on-close flag; other C libraries
+  // ignore it, and there the name is removed while the stream stays open.
+  std::FILE* file = std::fopen(path.string().c_str(), "w+bD");
+  if (file != nullptr) std::remove(path.string().c_str());
+  return file;
+}
+
 // A temporary stream holding `text`, positioned at its start (null when no
 // temporary file can be made).
 inline std::FILE* fileWith(const std::string& text) {
-  std::FILE* file = std::tmpfile();
+  std::FILE* file = scratchFile();
   if (file == nullptr) return nullptr;
   std::fwrite(text.data(), 1, text.size(), file);
   std::rewind(file);
@@ -36,7 +56,7 @@ inline std::string contentsOf(std::FILE* file) {
 // What `write` puts in a file through a TextWriter, read back byte for byte.
 template <typename Write>
 std::string written(Write write) {
-  FileGuard file(std::tmpfile());
+  FileGuard file(scratchFile());
   if (file.get() == nullptr) return "<no temporary file>";
   {
     TextWriter out(file.get(), "tmp");
