@@ -21,11 +21,14 @@ cmake -S "$root" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86
 cmake --build "$windows" -j"$jobs"
 
 # One Wine prefix for the run, made before any test, and one wineserver that
-# stays up for every Windows program the tests start.
+# stays up for every Windows program the tests start. Wine's own background
+# processes are started here, away from the tests' output pipes, which they
+# would otherwise hold open.
 export WINEPREFIX="$windows/wine-prefix" WINEDEBUG=-all
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 wineserver --persistent
+wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver --kill || true' EXIT
 
 for variant in release asan; do
