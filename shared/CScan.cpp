@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -24,16 +22,44 @@ bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view wo
   return true;
 }
 
-// strtod and strtof of a complete number text, for the rare values that
-// from_chars reports out of range (overflow to infinity, underflow to zero).
+// The value of an unsigned number text that from_chars reports out of range:
+// strtod's infinity when it lies beyond the largest finite value, its zero
+// when it lies below the smallest subnormal one. Such a number is far from 1
+// either way, so the place of its first nonzero digit and its exponent
+// decide which, read from the text itself: a number may be as long as its
+// line, and a copy of it might not fit in memory.
 template <typename Real>
-Real convertOutOfRange(std::string_view number) {
-  std::string text(number);
-  if constexpr (sizeof(Real) == sizeof(float)) {
-    return std::strtof(text.c_str(), nullptr);
-  } else {
-    return std::strtod(text.c_str(), nullptr);
+Real outOfRange(std::string_view body, bool hex) {
+  constexpr long long kFar = 1000000000000000LL;  // saturates counts, past any range
+  const char exponentChar = hex ? 'p' : 'e';
+  // The power of the base (10, or 16 for hexadecimal) at the first nonzero
+  // digit: + digits before the point from it on, - zeros after the point.
+  long long place = 0;
+  bool nonzero = false, afterPoint = false;
+  std::size_t at = 0;
+  for (; at < body.size() && lower(body[at]) != exponentChar; ++at) {
+    if (body[at] == '.') {
+      afterPoint = true;
+    } else if (!nonzero && body[at] == '0') {
+      if (afterPoint && place > -kFar) --place;
+    } else {
+      nonzero = true;
+      if (afterPoint) break;
+      if (place < kFar) ++place;
+    }
   }
+  at = body.find_first_of(hex ? "pP" : "eE", at);
+  long long exponent = 0;
+  if (at != std::string_view::npos) {
+    bool negative = false;
+    if (++at < body.size() && (body[at] == '-' || body[at] == '+')) negative = body[at++] == '-';
+    for (; at < body.size() && isDigit(body[at]) && exponent < kFar; ++at) {
+      exponent = exponent * 10 + (body[at] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  const long long magnitude = (hex ? 4 * place : place) + exponent;
+  return magnitude > 0 ? std::numeric_limits<Real>::infinity() : Real{0};
 }
 
 // Converts the number text that floatField selected: an optional sign, then a
@@ -58,8 +84,11 @@ Real convert(std::string_view number) {
       format = std::chars_format::hex;
     }
     auto result = std::from_chars(body.data(), body.data() + body.size(), value, format);
-    if (result.ec == std::errc::result_out_of_range) return convertOutOfRange<Real>(number);
-    if (result.ec != std::errc()) value = 0;  // "0x" with no hexadecimal digit reads as 0
+    if (result.ec == std::errc::result_out_of_range) {
+      value = outOfRange<Real>(body, format == std::chars_format::hex);
+    } else if (result.ec != std::errc()) {
+      value = 0;  // "0x" with no hexadecimal digit reads as 0
+    }
   }
   return negative ? -value : value;
 }
