@@ -90,7 +90,7 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
       CaseSection next;
       next.kind = header[0];
       std::size_t flagsFrom = 1;
-      if (next.kind == "in" || next.kind == "out") {
+      if (next.kind == "in" || next.kind == "out" || next.kind == "dir") {
         if (header.size() < 2) {
           error = "section without a file name: " + line;
           return false;
@@ -113,6 +113,8 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
           escaped = true;
         } else if (startsWith(header[i], "file=")) {
           result.sections.back().source = header[i].substr(5);
+        } else if (startsWith(header[i], "repeat=") && next.kind == "in") {
+          result.sections.back().repeat = std::stol(header[i].substr(7));
         } else {
           error = "unknown flag " + header[i] + " in: " + line;
           return false;
@@ -127,6 +129,8 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
       result.note += line + "\n";
     } else if (startsWith(line, "args:")) {
       result.args = splitArgs(line.substr(5));
+    } else if (startsWith(line, "memory:")) {
+      result.memoryMb = std::stoi(line.substr(7));
     } else if (startsWith(line, "status:")) {
       result.status = std::stoi(line.substr(7));
       sawStatus = true;
@@ -151,6 +155,7 @@ std::string formatCase(const CaseFile& file) {
     text += " " + (plain ? arg : "'" + arg + "'");
   }
   text += "\nstatus: " + std::to_string(file.status) + "\n";
+  if (file.memoryMb != 0) text += "memory: " + std::to_string(file.memoryMb) + "\n";
   for (const CaseSection& section : file.sections) {
     std::string bytes = section.bytes;
     bool crlf = bytes.find("\r\n") != std::string::npos;
@@ -168,9 +173,22 @@ std::string formatCase(const CaseFile& file) {
       text += "-- " + section.kind + " " + section.name + " file=" + section.source + " --\n";
       continue;
     }
+    const std::string repeat =
+        section.repeat != 1 ? " repeat=" + std::to_string(section.repeat) : "";
     text += "-- " + section.kind + (section.name.empty() ? "" : " " + section.name) +
-            (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + " --\n" + bytes +
+            (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + repeat + " --\n" + bytes +
             (noeol ? "\n" : "");
   }
   return text;
+}
+
+CaseInputs inputsOf(const CaseFile& file) {
+  CaseInputs inputs;
+  for (const CaseSection& section : file.sections) {
+    if (section.kind == "dir") inputs.dirs.insert(section.name);
+    if (section.kind != "in") continue;
+    std::string& bytes = inputs.files[section.name];
+    for (long copy = 0; copy < section.repeat; ++copy) bytes += section.bytes;
+  }
+  return inputs;
 }

@@ -46,6 +46,50 @@ std::string firstDifference(const std::string& expected, const std::string& actu
          ")\n  expected: " + lineAt(expected) + "\n  actual:   " + lineAt(actual);
 }
 
+// Lays out a case's input files and folders in `dir`.
+void writeInputs(const fs::path& dir, const CaseInputs& inputs) {
+  for (const auto& [name, bytes] : inputs.files) writeBytes(dir / name, bytes);
+  for (const std::string& name : inputs.dirs) fs::create_directories(dir / name);
+}
+
+// The start of the command line that runs a program under a case's memory
+// limit. An address-space limit for a plain build; a sanitized program
+// reserves far more address space than it uses, so there the sanitizer's
+// allocator refuses any single allocation above the limit instead, as a null
+// pointer.
+std::string memoryLimit(int memoryMb) {
+  if (memoryMb == 0) return "";
+#ifdef SANITIZED_PROGRAMS
+  return "ASAN_OPTIONS=\"$ASAN_OPTIONS:allocator_may_return_null=1:max_allocation_size_mb=" +
+         std::to_string(memoryMb) + "\" ";
+#else
+  return "ulimit -v " + std::to_string(memoryMb * 1024) + " && ";
+#endif
+}
+
+// Standard error of a run, less what the sanitizer's allocator prints when it
+// refuses an allocation under a case's memory limit ("==PID==WARNING:
+// AddressSanitizer failed to allocate 0x... bytes"): that much is the
+// sanitizer's, the program prints nothing there.
+std::string programStderr(const std::string& text, int memoryMb) {
+#ifdef SANITIZED_PROGRAMS
+  if (memoryMb == 0) return text;
+  std::istringstream lines(text);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    const bool refused = line.rfind("==", 0) == 0 &&
+                         line.find("==WARNING: AddressSanitizer failed to allocate 0x") !=
+                             std::string::npos &&
+                         line.size() > 6 && line.compare(line.size() - 6, 6, " bytes") == 0;
+    if (!refused) kept += line + "\n";
+  }
+  return kept;
+#else
+  (void)memoryMb;
+  return text;
+#endif
+}
+
 class CaseTest : public testing::Test {
 public:
   CaseTest(fs::path casePath, std::string program)
@@ -66,12 +110,13 @@ public:
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::set<std::string> expectedFiles;
+    const CaseInputs inputs = inputsOf(kase);
+    writeInputs(dir, inputs);
     for (const CaseSection& section : kase.sections) {
-      if (section.kind == "in") writeBytes(dir / section.name, section.bytes);
       if (!section.name.empty()) expectedFiles.insert(section.name);
     }
 
-    std::string command = "cd " + shellQuoted(dir.string()) + " && " +
+    std::string command = "cd " + shellQuoted(dir.string()) + " && " + memoryLimit(kase.memoryMb) +
                           shellQuoted((fs::path(PROGRAM_DIR) / program_).string());
     for (const std::string& arg : kase.args) command += " " + shellQuoted(arg);
     const fs::path stdoutPath = dir.string() + ".stdout";
@@ -82,10 +127,10 @@ public:
     ASSERT_TRUE(WIFEXITED(wait)) << "the program did not exit normally: " << command;
     const int status = WEXITSTATUS(wait);
     const std::string actualStdout = readBytes(stdoutPath);
-    const std::string actualStderr = readBytes(stderrPath);
+    const std::string actualStderr = programStderr(readBytes(stderrPath), kase.memoryMb);
 
     if (std::getenv("UPDATE_CASES") != nullptr) {
-      update(kase, dir, actualStdout, status, testsDir);
+      update(kase, inputs, dir, actualStdout, status, testsDir);
       return;
     }
 
@@ -108,14 +153,20 @@ public:
       if (section.kind == "in" && hasOut(kase, section.name)) continue;
       if (section.kind == "stdout") continue;
       const fs::path path = dir / section.name;
+      if (section.kind == "dir") {
+        EXPECT_TRUE(check(fs::is_directory(path))) << section.name << " is no longer a folder";
+        continue;
+      }
       if (!fs::exists(path)) {
         EXPECT_TRUE(check(false)) << section.name << " was not written";
         continue;
       }
       const std::string actual = readBytes(path);
-      EXPECT_TRUE(check(actual == section.bytes))
+      const std::string& expected =
+          section.kind == "in" ? inputs.files.at(section.name) : section.bytes;
+      EXPECT_TRUE(check(actual == expected))
           << section.name << (section.kind == "in" ? " (an input) was changed: " : ": ")
-          << firstDifference(section.bytes, actual);
+          << firstDifference(expected, actual);
     }
     for (const auto& entry : fs::directory_iterator(dir)) {
       const std::string name = entry.path().filename().string();
@@ -139,19 +190,15 @@ private:
 
   // Rewrites the expected sections from this run: inputs stay, every other
   // file of the folder becomes an out section.
-  void update(CaseFile kase, const fs::path& dir, const std::string& actualStdout, int status,
-              const fs::path& testsDir) {
+  void update(CaseFile kase, const CaseInputs& inputs, const fs::path& dir,
+              const std::string& actualStdout, int status, const fs::path& testsDir) {
     std::map<std::string, std::string> sources;  // out files kept in files of their own
     for (const CaseSection& section : kase.sections) {
       if (section.kind == "out" && !section.source.empty()) sources[section.name] = section.source;
     }
     std::vector<CaseSection> sections;
-    std::set<std::string> inputs;
     for (const CaseSection& section : kase.sections) {
-      if (section.kind == "in") {
-        sections.push_back(section);
-        inputs.insert(section.name);
-      }
+      if (section.kind == "in" || section.kind == "dir") sections.push_back(section);
     }
     sections.push_back(CaseSection{"stdout", "", actualStdout, ""});
     std::vector<std::string> names;
@@ -160,13 +207,10 @@ private:
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
+      if (inputs.dirs.count(name) == 1) continue;
       const std::string bytes = readBytes(dir / name);
-      const bool unchangedInput =
-          inputs.count(name) == 1 &&
-          std::any_of(sections.begin(), sections.end(), [&](const CaseSection& s) {
-            return s.kind == "in" && s.name == name && s.bytes == bytes;
-          });
-      if (unchangedInput) continue;
+      const auto input = inputs.files.find(name);
+      if (input != inputs.files.end() && input->second == bytes) continue;
       const auto source = sources.find(name);
       if (source != sources.end()) {
         writeBytes(testsDir / source->second, bytes);
