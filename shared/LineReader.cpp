@@ -37,7 +37,10 @@ bool LineReader::fill() {
     if (pending > 0) std::memcpy(larger.get(), data_.get() + begin_, pending);
     data_ = std::move(larger);
     capacity_ = grown;
-  } else if (pending > 0) {
+  } else if (pending > 0 && begin_ > 0) {
+    // A line that spans many blocks is at the front from its second block
+    // on: moving it again for every block would cost time that grows with
+    // the square of its length.
     std::memmove(data_.get(), data_.get() + begin_, pending);
   }
   begin_ = 0;
