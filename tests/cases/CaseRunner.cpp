@@ -77,10 +77,10 @@ std::string programStderr(const std::string& text, int memoryMb) {
   std::istringstream lines(text);
   std::string kept;
   for (std::string line; std::getline(lines, line);) {
-    const bool refused = line.rfind("==", 0) == 0 &&
-                         line.find("==WARNING: AddressSanitizer failed to allocate 0x") !=
-                             std::string::npos &&
-                         line.size() > 6 && line.compare(line.size() - 6, 6, " bytes") == 0;
+    const bool refused =
+        line.rfind("==", 0) == 0 &&
+        line.find("==WARNING: AddressSanitizer failed to allocate 0x") != std::string::npos &&
+        line.size() > 6 && line.compare(line.size() - 6, 6, " bytes") == 0;
     if (!refused) kept += line + "\n";
   }
   return kept;
