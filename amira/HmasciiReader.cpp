@@ -79,7 +79,7 @@ int scanTetraRecord(std::string_view line, HmTetraRecord& record) {
   if (isDigit(rest[0])) {
     while (length < rest.size() && isDigit(rest[length])) ++length;
   }
-  record.component.assign(rest.data(), length);
+  record.component.assign(rest.substr(0, length));
   took(true);
   scan = CScan(rest.substr(length));
   took(scan.skipC()) && took(scan.d(record.nodes[0])) && took(scan.skipC()) &&
@@ -91,20 +91,20 @@ int scanTetraRecord(std::string_view line, HmTetraRecord& record) {
 bool HmasciiReader::readLine() {
   std::string_view next;
   if (!lines_.next(next)) return false;
-  line_.assign(next.data(), next.size());
+  line_.assign(next);
   return true;
 }
 
 bool HmasciiReader::findRun(std::string_view kind) {
-  while (!hmascii::contains(line_, kind)) {
+  while (!hmascii::contains(line_.view(), kind)) {
     if (!readLine()) return false;
   }
   return true;
 }
 
 void HmasciiReader::countRun(std::string_view kind, int& count) {
-  while (hmascii::contains(line_, kind)) {
-    scanRecordNumber(line_, count);
+  while (hmascii::contains(line_.view(), kind)) {
+    scanRecordNumber(line_.view(), count);
     if (!readLine()) return;
   }
 }

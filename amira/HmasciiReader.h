@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 #include <string_view>
 
+#include "shared/LineCopy.h"
 #include "shared/LineReader.h"
 
 namespace hmascii {
@@ -36,10 +36,12 @@ struct HmTriangleRecord {
 };
 
 // Tetra record: tetra number, component text, nodes 1 to 4. The component is
-// a run of digits when it starts with a digit, otherwise one character.
+// a run of digits when it starts with a digit, otherwise one character: a
+// copy, of any length, that names the input when its memory cannot be had.
 struct HmTetraRecord {
+  explicit HmTetraRecord(const char* inputName) : component(inputName) {}
   int number = 0;
-  std::string component;
+  LineCopy component;
   int nodes[4] = {0, 0, 0, 0};
 };
 
@@ -65,10 +67,11 @@ int scanTetraRecord(std::string_view line, HmTetraRecord& record);
 
 // Reads an export one line at a time and finds and counts runs of records: a
 // run of a kind is a block of consecutive lines that all contain its name.
-// The reader takes the caller's open file and never closes it.
+// The reader takes the caller's open file and never closes it; `name` is the
+// input's name for the failure messages.
 class HmasciiReader {
 public:
-  explicit HmasciiReader(std::FILE* file) : lines_(file) {}
+  HmasciiReader(std::FILE* file, const char* name) : lines_(file, name), line_(name) {}
 
   // Reads the next line, with its line end, into the current line. False at
   // the end of the input; the current line then keeps the line it held.
@@ -90,9 +93,10 @@ public:
   // next findRun begins with the file's first line.
   void restart();
 
-  std::string_view line() const { return line_; }
+  std::string_view line() const { return line_.view(); }
+  const char* name() const { return lines_.name(); }
 
 private:
   LineReader lines_;
-  std::string line_;  // a copy, so that it outlives a read that fails
+  LineCopy line_;  // a copy, so that it outlives a read that finds the end
 };

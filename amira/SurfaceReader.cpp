@@ -30,7 +30,8 @@ void printProgress(const char* format, int index, int count, std::string_view li
   std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
-SurfaceReader::SurfaceReader(std::FILE* input, bool verbose) : input_(input), verbose_(verbose) {}
+SurfaceReader::SurfaceReader(std::FILE* input, const char* inputName, bool verbose)
+    : input_(input, inputName), verbose_(verbose) {}
 
 SurfaceReader::~SurfaceReader() { closeVertexBuffer(); }
 
@@ -94,7 +95,7 @@ bool SurfaceReader::copyVertexLines(std::string_view& last) {
 void SurfaceReader::openVertexBuffer() {
   closeVertexBuffer();
   buffer_ = openOrExit(kVertexBufferName, "rt");
-  bufferLines_.emplace(buffer_, std::size_t{1} << 20);
+  bufferLines_.emplace(buffer_, kVertexBufferName);
 }
 
 bool SurfaceReader::nextVertexLine(std::string_view& line) {

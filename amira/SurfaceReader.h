@@ -28,10 +28,10 @@ void printProgress(const char* format, int index, int count, std::string_view li
 //   the T lines after it: "%d %d %d", vertex numbers counted from 1.
 // Lines are read whole, whatever their length. The reader works on the
 // caller's open input ("rt") and never closes it; memory does not grow with
-// the file.
+// the file. `inputName` names the input in the failure messages.
 class SurfaceReader {
 public:
-  SurfaceReader(std::FILE* input, bool verbose);
+  SurfaceReader(std::FILE* input, const char* inputName, bool verbose);
   ~SurfaceReader();
   SurfaceReader(const SurfaceReader&) = delete;
   SurfaceReader& operator=(const SurfaceReader&) = delete;

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
 
   std::printf("converting from file: %s\n\n", inputName);
 
-  HmasciiReader reader(input.get());
+  HmasciiReader reader(input.get(), inputName);
   if (!reader.readLine()) {
     std::fputs("Failed to read first line of .hmascii file\n", stdout);
     return -3;

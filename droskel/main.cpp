@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   FileGuard outFile(openDefaultOutput(output, "out.byu", "writing to file : out.byu\n"));
 
   std::printf("converting from file: %s\n\n", surfaceName);
-  SurfaceReader surface(surfaceFile.get(), verbose);
+  SurfaceReader surface(surfaceFile.get(), surfaceName, verbose);
   if (const int status = surface.findCounts(); status != 0) return status;
 
   TextWriter out(outFile.get(), output.name);

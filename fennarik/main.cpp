@@ -37,7 +37,7 @@ bool convertNodeRun(HmasciiReader& reader, TextWriter& out) {
 // degenerate eight-node solid whose fourth node fills slots 4 to 8. Each run
 // starts from a zeroed record. False when the input ends within the run.
 bool convertTetraRun(HmasciiReader& reader, int materialValue, TextWriter& out) {
-  HmTetraRecord tetra;
+  HmTetraRecord tetra(reader.name());
   keyword::SolidCard card;
   card.part = materialValue;
   while (hmascii::contains(reader.line(), hmascii::kTetra)) {
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   std::printf("assigning material value: %d\n", materialValue);
   std::printf("converting to k from file: %s\n\n", inputName);
 
-  HmasciiReader reader(input.get());
+  HmasciiReader reader(input.get(), inputName);
   if (!reader.readLine()) {
     std::fputs("Failed to read first line of amira file\n", stdout);
     return -3;

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
   std::printf("converting from file: %s\n\n", offName);
 
-  LineReader reader(offFile.get());
+  LineReader reader(offFile.get(), offName);
   std::string_view line;
   if (!reader.next(line)) {
     std::fputs("Failed to read first line of off file\n", stdout);

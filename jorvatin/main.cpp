@@ -1,11 +1,11 @@
 // jorvatin: writes the first node section of an LS-DYNA keyword file as a NIKE node deck.
 #include <cstdio>
-#include <string>
 #include <string_view>
 
 #include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/KeywordCards.h"
+#include "shared/LineCopy.h"
 #include "shared/LineReader.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   std::printf("Reading from file: %s\n\n", keywordName);
 
-  LineReader reader(keywordFile.get());
+  LineReader reader(keywordFile.get(), keywordName);
   std::string_view line;
   if (!reader.next(line)) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
   // are skipped. A file that ends at the keyword line leaves that line to
   // the format test, which it fails. The keyword line is kept as a copy: a
   // read that finds the end of the file may reuse the reader's buffer.
-  const std::string keywordLine(line);
+  LineCopy keywordLine(keywordName);
+  keywordLine.assign(line);
   if (reader.next(line)) {
     while (keyword::contains(line, keyword::kComment)) {
       if (!reader.next(line)) {
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
       }
     }
   } else {
-    line = keywordLine;
+    line = keywordLine.view();
   }
 
   keyword::SixFieldNode node;

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   std::printf("using connectivity from file: %s\n\n", keywordName);
 
   TextWriter out(outputGuard.get(), output.name);
-  LineReader lines(keywordFile.get());
+  LineReader lines(keywordFile.get(), keywordName);
   if (copy) {
     std::fputs("printing copy of old .k file to new file\n", stdout);
     keyword::copyUpToEnd(lines, out);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   if (const int status = findShellSection(lines); status != 0) return status;
 
   IndexListReader list;
-  list.open(listFile.get());  // a list that fails to open is simply empty
+  list.open(listFile.get(), listName);  // a list that fails to open is simply empty
   std::fputs("appending new shells to new file\n", stdout);
 
   // The search only moves forward, so the list must name shells in the

@@ -71,7 +71,7 @@ constexpr const char* kEditMode = "r+b";
 bool copyKeywordFile(const char* keywordName, TextWriter& out) {
   FileGuard keywordFile(openOrExit(keywordName, "rt"));
   std::fputs("printing copy of old .k file to new file\n", stdout);
-  LineReader lines(keywordFile.get());
+  LineReader lines(keywordFile.get(), keywordName);
   std::string_view line;
   while (lines.next(line)) out.s(line);
   if (!finishWriting(out)) return false;
@@ -303,11 +303,11 @@ int main(int argc, char** argv) {
   if (output.given && !copyKeywordFile(keywordName, out)) return -14;
 
   // Small blocks: every edit seeks, and a seek rereads up to one block.
-  LineReader lines(editedFile.get(), 4096);
+  LineReader lines(editedFile.get(), editedName, 4096);
   if (const int status = findShellSection(lines); status != 0) return status;
 
   IndexListReader list;
-  list.open(listFile.get());  // a list that fails to open is simply empty
+  list.open(listFile.get(), listName);  // a list that fails to open is simply empty
   ShellBlock block;
   block.read(lines);
   std::size_t from = 0;  // the place in the block where the search goes on

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when they are missing:
 # a C++ compiler, make and CMake; with --tests also GoogleTest (with its
-# sources, built for Windows too), the MinGW-w64 cross compiler and Wine.
+# sources, built for Windows too), the MinGW-w64 cross compiler, Wine and
+# Python (for the bad-input matrix).
 set -euo pipefail
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -12,6 +13,7 @@ if [ "${1:-}" = --tests ]; then
   [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
   command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64 mingw-w64)
   command -v wine >/dev/null || missing+=(wine wine64)
+  command -v python3 >/dev/null || missing+=(python3)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=

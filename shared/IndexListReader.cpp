@@ -14,12 +14,12 @@ bool beginsWithNumber(std::string_view line) {
 
 }  // namespace
 
-int IndexListReader::open(std::FILE* listFile) {
+int IndexListReader::open(std::FILE* listFile, const char* listName) {
   file = listFile;
   current = 0;
   rangeEnd = 0;
   unread_ = {};
-  lines_.emplace(listFile, kListBlockSize);
+  lines_.emplace(listFile, listName, kListBlockSize);
 
   std::string_view line;
   if (!lines_->next(line)) {

@@ -17,17 +17,18 @@
 // token whose number does not fit in 32 bits. Nothing is sorted or merged.
 //
 //   IndexListReader list;
-//   list.open(listFile);  // the status only says why the list is empty
+//   list.open(listFile, listName);  // the status only says why the list is empty
 //   for (int shell = list.next(); shell != 0; shell = list.next()) { ... }
 class IndexListReader {
 public:
   // Attaches the list, opened "rt" by the caller, who keeps owning it; from
-  // here on only the reader reads it. Finds the first line that begins with
+  // here on only the reader reads it. `listName` names it in the failure
+  // messages and must outlive the reader. Finds the first line that begins with
   // a number and keeps it for next(). Returns 0 when there is one; -1 after
   // printing "Failed to read first line of fnodes file\n" for an empty file;
   // -2 after printing "Reached end of fnodes file before finding a node\n"
   // when no line begins with a number. After -1 or -2 next() returns 0.
-  int open(std::FILE* listFile);
+  int open(std::FILE* listFile, const char* listName);
 
   // The next index, or 0 when the list is exhausted (0 in the list, or a
   // range reaching 0, reads the same to callers: the end of the selection).

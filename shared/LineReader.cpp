@@ -2,9 +2,21 @@
 
 #include <cstring>
 
-LineReader::LineReader(std::FILE* file, std::size_t blockSize)
-    : file_(file), blockSize_(blockSize == 0 ? 1 : blockSize) {
+#include "shared/ReadFailure.h"
+
+LineReader::LineReader(std::FILE* file, const char* name, std::size_t blockSize)
+    : file_(file), name_(name), blockSize_(blockSize == 0 ? 1 : blockSize) {
   forget();
+}
+
+// An error indicator already set before the read belongs to an earlier
+// operation (a failed write to a stream that is also edited, which the
+// output check reports), so only one that this read sets is a read error.
+std::size_t LineReader::read(char* at, std::size_t size) {
+  const bool errorBefore = std::ferror(file_) != 0;
+  const std::size_t got = std::fread(at, 1, size, file_);
+  if (got < size && !errorBefore && std::ferror(file_) != 0) failReading(name_);
+  return got;
 }
 
 // Drops what was read ahead; the stream's position is where reading resumes.
@@ -20,17 +32,21 @@ bool LineReader::fill() {
   const std::size_t pending = size_ - begin_;
   if (pending + blockSize_ > capacity_) {
     const std::size_t grown = 2 * (pending + blockSize_);
-    std::unique_ptr<char[]> larger(new char[grown]);
+    std::unique_ptr<char[], FreeBuffer> larger(static_cast<char*>(std::malloc(grown)));
+    if (!larger) failLineTooLong(name_);
     if (pending > 0) std::memcpy(larger.get(), data_.get() + begin_, pending);
     data_ = std::move(larger);
     capacity_ = grown;
-  } else if (pending > 0) {
+  } else if (pending > 0 && begin_ > 0) {
+    // A line that spans many blocks is at the front from its second block
+    // on: moving it again for every block would cost time that grows with
+    // the square of its length.
     std::memmove(data_.get(), data_.get() + begin_, pending);
   }
   begin_ = 0;
   size_ = blockBase_ = pending;
   std::fgetpos(file_, &blockPos_);
-  const std::size_t got = std::fread(data_.get() + size_, 1, blockSize_, file_);
+  const std::size_t got = read(data_.get() + size_, blockSize_);
   size_ += got;
   if (got < blockSize_) atEnd_ = true;
   return got > 0;
@@ -72,7 +88,7 @@ bool LineReader::seek(const Position& position) {
   char skipped[4096];
   for (std::size_t left = position.offset; left > 0;) {
     const std::size_t chunk = left < sizeof skipped ? left : sizeof skipped;
-    if (std::fread(skipped, 1, chunk, file_) != chunk) break;
+    if (read(skipped, chunk) != chunk) break;
     left -= chunk;
   }
   forget();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 // blocks through the stream (so its text mode still maps the line ends).
 // A line is returned with its "\n" when it has one: the last line of a file
 // may have none. The view stays valid until the next call that reads.
+//
+// A read that fails (the stream's error indicator, not its end) and a line
+// whose memory cannot be had end the run through failReading and
+// failLineTooLong with the input's name: no read error passes for the end
+// of the file.
 class LineReader {
 public:
   // Where a line starts, for seek(): the stream position of the block it was
@@ -24,7 +30,9 @@ public:
 
   // blockSize: bytes asked of the stream per read. A program that seeks
   // often (to edit in place) passes a small one; seek() rereads up to one.
-  explicit LineReader(std::FILE* file, std::size_t blockSize = std::size_t{1} << 20);
+  // `name`: the input's name for the failure messages; it must outlive the
+  // reader.
+  LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 20);
 
   // The next line, with its line end; false at the end of the file.
   bool next(std::string_view& line);
@@ -41,14 +49,24 @@ public:
   void rewind();
 
   std::FILE* file() const { return file_; }
+  const char* name() const { return name_; }
 
 private:
+  struct FreeBuffer {
+    void operator()(char* data) const { std::free(data); }
+  };
+
   bool fill();
   void forget();
+  // Reads up to `size` bytes to `at`; a read error ends the run.
+  std::size_t read(char* at, std::size_t size);
 
   std::FILE* file_;
+  const char* name_;
   std::size_t blockSize_;
-  std::unique_ptr<char[]> data_;
+  // malloc'd, so that memory that cannot be had is a null pointer, with or
+  // without a sanitizer's allocator.
+  std::unique_ptr<char[], FreeBuffer> data_;
   std::size_t capacity_ = 0;
   std::size_t size_ = 0;       // bytes read into data_
   std::size_t begin_ = 0;      // start of the next line in data_

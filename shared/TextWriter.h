@@ -19,12 +19,13 @@
 //
 // The writer never opens or closes the stream. The stream's FileGuard must
 // outlive it (declare the writer after the guard); the destructor hands
-// over what is left, so a failing run keeps what it wrote.
+// over what is left, so a failing run keeps what it wrote. A run that ends
+// without returning from main (a read failure) hands over what every live
+// writer holds through drainLiveWriters().
 class TextWriter {
 public:
-  TextWriter(std::FILE* file, const char* name)
-      : file_(file), name_(name), data_(new char[kCapacity]) {}
-  ~TextWriter() { drain(); }
+  TextWriter(std::FILE* file, const char* name);
+  ~TextWriter();
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -50,14 +51,14 @@ public:
   // "%d", "%8d" (and "%lld")
   TextWriter& d(long long value, int width = 0) {
     const std::size_t size = cprint::room(0, width);
-    if (size > kCapacity) return wide([&](std::string& text) { cprint::d(text, value, width); });
+    if (size > kCapacity) return wide(width, [&](std::string& text) { cprint::d(text, value); });
     return advance(cprint::d(room(size), value, width));
   }
   // "%f", "%0.6f", "%16.8f"
   TextWriter& f(double value, int precision, int width = 0) {
     const std::size_t size = cprint::room(precision, width);
     if (size > kCapacity) {
-      return wide([&](std::string& text) { cprint::f(text, value, precision, width); });
+      return wide(width, [&](std::string& text) { cprint::f(text, value, precision); });
     }
     return advance(cprint::f(room(size), value, precision, width));
   }
@@ -65,7 +66,7 @@ public:
   TextWriter& e(double value, int precision, int width = 0, bool upper = false) {
     const std::size_t size = cprint::room(precision, width);
     if (size > kCapacity) {
-      return wide([&](std::string& text) { cprint::e(text, value, precision, width, upper); });
+      return wide(width, [&](std::string& text) { cprint::e(text, value, precision, 0, upper); });
     }
     return advance(cprint::e(room(size), value, precision, width, upper));
   }
@@ -94,6 +95,7 @@ public:
   std::FILE* file() const { return file_; }
 
 private:
+  friend void drainLiveWriters();
   static constexpr std::size_t kCapacity = std::size_t{1} << 16;
   // Space for `size` more characters at the end of the buffer; `size` is at
   // most the buffer's capacity.
@@ -101,12 +103,21 @@ private:
     if (size > kCapacity - used_) drain();
     return data_.get() + used_;
   }
-  // A conversion too wide for the buffer (a field width taken from the
-  // input, say) is formatted apart and written as text.
+  // A field too wide for the buffer (a width taken from the input, say): the
+  // conversion is formatted apart without its width, and the blanks that
+  // right-align it go through the buffer a piece at a time, so the field
+  // takes no memory of its size.
   template <typename Format>
-  TextWriter& wide(Format format) {
+  TextWriter& wide(int width, Format format) {
     std::string text;
     format(text);
+    const auto field = static_cast<std::size_t>(width);
+    for (std::size_t blanks = field > text.size() ? field - text.size() : 0; blanks > 0;) {
+      const std::size_t piece = blanks < kCapacity ? blanks : kCapacity;
+      std::memset(room(piece), ' ', piece);
+      used_ += piece;
+      blanks -= piece;
+    }
     return s(text);
   }
   TextWriter& advance(char* end) {
@@ -118,7 +129,13 @@ private:
   const char* name_;
   std::unique_ptr<char[]> data_;
   std::size_t used_ = 0;
+  // The live writers, newest first, for drainLiveWriters().
+  TextWriter* older_ = nullptr;
+  TextWriter* newer_ = nullptr;
 };
+
+// Hands what every live writer holds to its stream, without flushing.
+void drainLiveWriters();
 
 // Flushes and checks an output file before a program's success message.
 // On a write error prints "Failure writing file %s\n" with the file's name

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "shared/CScan.h"
 #include "shared/FileGuard.h"
+#include "shared/LineCopy.h"
 #include "shared/LineReader.h"
 #include "shared/StreamScanner.h"
 #include "shared/TextWriter.h"
@@ -46,13 +46,13 @@ public:
   // Puts up to three next values into `group`, separated by single blanks,
   // and returns how many there are (0 at the end). The values are copied, as
   // a group may span lines.
-  int nextGroup(std::string& group) {
+  int nextGroup(LineCopy& group) {
     group.clear();
     int count = 0;
     std::string_view token;
     while (count < 3 && next(token)) {
-      if (count > 0) group.push_back(' ');
-      group.append(token.data(), token.size());
+      if (count > 0) group.append(" ");
+      group.append(token);
       ++count;
     }
     return count;
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   TextWriter out(outputFile.get(), outputName);
   std::int64_t count = 0;
 
-  LineReader reader(inputFile.get());
+  LineReader reader(inputFile.get(), inputName);
   std::string_view line;
   if (!reader.next(line)) {
     std::fputs("Failed to read first line of .vtk file\n", stdout);
@@ -113,15 +113,15 @@ int main(int argc, char** argv) {
 
   // A last group of one or two values is written with only the values it has.
   NormalTokens tokens(reader);
-  std::string group;
+  LineCopy group(inputName);
   while (tokens.nextGroup(group) > 0) {
     ++count;
-    group.push_back('\n');
+    group.append("\n");
     if (verbose) {
       std::fputs("Printing line: ", stdout);
-      printText(group);
+      printText(group.view());
     }
-    out.s(group);
+    out.s(group.view());
   }
 
   if (!finishWriting(out)) return -14;

@@ -201,14 +201,15 @@ struct SolidSettings {
 // and writes totNum solids on every shell that the index list names, in the
 // order of the section.
 bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* indexFile,
-                 TextWriter& out, NodeStore& store, const SolidSettings& settings) {
+                 const char* indexName, TextWriter& out, NodeStore& store,
+                 const SolidSettings& settings) {
   if (!findFirstCard(keywordFile, line, keyword::kShellThickness,
                      "Reached end of fk (.k) file before finding shells\n")) {
     return false;
   }
 
   IndexListReader indexList;
-  indexList.open(indexFile);
+  indexList.open(indexFile, indexName);
   int index = indexList.next();
   const int nodeNum = settings.nodeNum;
   const double t = settings.totNum > 0 ? settings.totThick / settings.totNum : 0.0;
@@ -342,7 +343,7 @@ int main(int argc, char** argv) {
   std::printf("assigning element value of %d\n\n", elementVal);
 
   TextWriter out(outputGuard.get(), output.name);
-  LineReader keywordFile(keywordInput.get());
+  LineReader keywordFile(keywordInput.get(), argv[1]);
   if (copy) {
     std::fputs("copying existing .k file ...\n", stdout);
     copyKeywordFile(keywordFile, out);
@@ -362,7 +363,7 @@ int main(int argc, char** argv) {
   }
 
   std::fputs("getting normals from .vtk file ...\n", stdout);
-  LineReader vtkFile(normalsInput.get());
+  LineReader vtkFile(normalsInput.get(), argv[2]);
   if (!readNormals(vtkFile, store.nodes.get(), nodeNum, verbose)) {
     std::fputs("Failure storing normals\n", stdout);
     return -5;
@@ -370,7 +371,7 @@ int main(int argc, char** argv) {
 
   std::fputs("computing new elements for shells from .k file ...\n", stdout);
   const SolidSettings settings{elementNum, elementVal, nodeNum, totThick, totNum};
-  if (!buildSolids(keywordFile, line, indexInput.get(), out, store, settings)) {
+  if (!buildSolids(keywordFile, line, indexInput.get(), argv[3], out, store, settings)) {
     std::fputs("Failure computing elments\n", stdout);
     return -6;
   }

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
   run.nextElement = run.elementNum.value;
   run.nextShell = run.shellNum.value;
   TextWriter out(outputGuard.get(), output.name);
-  LineReader reader(input.get());
+  LineReader reader(input.get(), inputName);
   std::string_view line;
   for (long long lineNumber = 1; reader.next(line); ++lineNumber) {
     passLine(run, line, out);

@@ -145,10 +145,13 @@ const TetraRow kTetraRows[] = {
 TEST(HmasciiScan, TetraRecords) {
   for (const TetraRow& row : kTetraRows) {
     SCOPED_TRACE(row.note);
-    HmTetraRecord record{99, "p", {91, 92, 93, 94}};
+    HmTetraRecord record("mesh.hmascii");
+    record.number = 99;
+    record.component.assign("p");
+    for (int i = 0; i < 4; ++i) record.nodes[i] = 91 + i;
     EXPECT_EQ(scanTetraRecord(row.line, record), row.count);
     EXPECT_EQ(record.number, row.number);
-    EXPECT_EQ(record.component, row.component);
+    EXPECT_EQ(record.component.view(), row.component);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(record.nodes[i], row.nodes[i]) << "node " << i;
     if (!row.sameAsC) continue;
     int number = 99, nodes[4] = {91, 92, 93, 94};
@@ -159,7 +162,7 @@ TEST(HmasciiScan, TetraRecords) {
                             &nodes[2], &s5, &nodes[3]);
     EXPECT_EQ(count, row.count) << "sscanf";
     EXPECT_EQ(number, record.number) << "sscanf";
-    EXPECT_EQ(std::string(1, component), record.component) << "sscanf";
+    EXPECT_EQ(std::string(1, component), record.component.view()) << "sscanf";
     for (int i = 0; i < 4; ++i) EXPECT_EQ(nodes[i], record.nodes[i]) << "sscanf node " << i;
   }
 }
@@ -235,7 +238,7 @@ TEST(HmasciiReader, CountRunTakesTheLastRecordNumber) {
   for (const CountRow& row : rows) {
     SCOPED_TRACE(row.note);
     FileGuard file(fileWith(row.text));
-    HmasciiReader reader(file.get());
+    HmasciiReader reader(file.get(), "mesh.hmascii");
     ASSERT_TRUE(reader.readLine());
     ASSERT_TRUE(reader.findRun(row.kind));
     int count = 0;
@@ -247,7 +250,7 @@ TEST(HmasciiReader, CountRunTakesTheLastRecordNumber) {
 
 TEST(HmasciiReader, FindRunTestsTheCurrentLineFirst) {
   FileGuard file(fileWith("*node(1,0,0,0)\n*node(2,0,0,0)\n"));
-  HmasciiReader reader(file.get());
+  HmasciiReader reader(file.get(), "mesh.hmascii");
   ASSERT_TRUE(reader.readLine());
   ASSERT_TRUE(reader.findRun(hmascii::kNode));
   EXPECT_EQ(reader.line(), "*node(1,0,0,0)\n");
@@ -258,7 +261,7 @@ TEST(HmasciiReader, FindRunTestsTheCurrentLineFirst) {
 
 TEST(HmasciiReader, FindRunSkipsToTheFirstRecordOrFails) {
   FileGuard file(fileWith("header\n*component(1)\n  *tria3(1,1,1,2,3)\nlast\n"));
-  HmasciiReader reader(file.get());
+  HmasciiReader reader(file.get(), "mesh.hmascii");
   ASSERT_TRUE(reader.readLine());
   ASSERT_TRUE(reader.findRun(hmascii::kTriangle));
   EXPECT_EQ(reader.line(), "  *tria3(1,1,1,2,3)\n");
@@ -270,7 +273,7 @@ TEST(HmasciiReader, FindRunSkipsToTheFirstRecordOrFails) {
 
 TEST(HmasciiReader, RestartSearchesFromTheFirstLine) {
   FileGuard file(fileWith("x\n*node(1,0,0,0)\n*node(2,0,0,0)\ny\n"));
-  HmasciiReader reader(file.get());
+  HmasciiReader reader(file.get(), "mesh.hmascii");
   ASSERT_TRUE(reader.readLine());
   ASSERT_TRUE(reader.findRun(hmascii::kNode));
   ASSERT_TRUE(reader.readLine());
@@ -283,7 +286,7 @@ TEST(HmasciiReader, RestartSearchesFromTheFirstLine) {
 
 TEST(HmasciiReader, EmptyInputHasNoFirstLine) {
   FileGuard file(fileWith(""));
-  HmasciiReader reader(file.get());
+  HmasciiReader reader(file.get(), "mesh.hmascii");
   EXPECT_FALSE(reader.readLine());
   EXPECT_FALSE(reader.findRun(hmascii::kNode));
 }
@@ -295,7 +298,7 @@ TEST(HmasciiReader, HyperMeshExportFromTheCorpus) {
       std::filesystem::path(__FILE__).parent_path().parent_path() / "corpus" / "gustaf_hm_tet.hmascii";
   FileGuard file(std::fopen(path.string().c_str(), "rt"));
   ASSERT_NE(file.get(), nullptr) << path;
-  HmasciiReader reader(file.get());
+  HmasciiReader reader(file.get(), "mesh.hmascii");
   ASSERT_TRUE(reader.readLine());
 
   ASSERT_TRUE(reader.findRun(hmascii::kNode));
@@ -309,7 +312,7 @@ TEST(HmasciiReader, HyperMeshExportFromTheCorpus) {
 
   // Every tetra stands alone between attribute lines: 3431 runs of one record.
   int runs = 0, records = 0;
-  HmTetraRecord tetra;
+  HmTetraRecord tetra("mesh.hmascii");
   while (reader.findRun(hmascii::kTetra)) {
     ++runs;
     while (hmascii::contains(reader.line(), hmascii::kTetra)) {
@@ -321,7 +324,7 @@ TEST(HmasciiReader, HyperMeshExportFromTheCorpus) {
   EXPECT_EQ(runs, 3431);
   EXPECT_EQ(records, 3431);
   EXPECT_EQ(tetra.number, 883);
-  EXPECT_EQ(tetra.component, "1");
+  EXPECT_EQ(tetra.component.view(), "1");
   const int lastNodes[4] = {619, 782, 785, 507};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(tetra.nodes[i], lastNodes[i]);
 

@@ -75,7 +75,7 @@ TEST_F(SurfaceReaderTest, ReadsRealSurfaceFiles) {
     const std::string text = readBytes(path);
     ASSERT_FALSE(text.empty()) << path;
     FileGuard input(std::fopen(path.string().c_str(), "rt"));
-    SurfaceReader reader(input.get(), false);
+    SurfaceReader reader(input.get(), "mesh.surf", false);
     testing::internal::CaptureStdout();
     const int status = reader.findCounts();
     const std::string printed = testing::internal::GetCapturedStdout();
@@ -119,7 +119,7 @@ TEST_F(SurfaceReaderTest, LongLinesAreOneLine) {
   const std::string longWord = std::string(5000, 'W') + "Vertices";
   writeBytes("long.surf", longWord + " 2\n" + longLine + "\t1 2 3\nTriangles 1\n1 2 2\n");
   FileGuard input(std::fopen("long.surf", "rt"));
-  SurfaceReader reader(input.get(), false);
+  SurfaceReader reader(input.get(), "mesh.surf", false);
   testing::internal::CaptureStdout();
   ASSERT_EQ(reader.findCounts(), 0);
   testing::internal::GetCapturedStdout();
@@ -141,7 +141,7 @@ TEST_F(SurfaceReaderTest, VertexBufferWriteFailure) {
   surface += "Triangles 0\n";
   writeBytes("full.surf", surface);
   FileGuard input(std::fopen("full.surf", "rt"));
-  SurfaceReader reader(input.get(), false);
+  SurfaceReader reader(input.get(), "mesh.surf", false);
   testing::internal::CaptureStdout();
   const int status = reader.findCounts();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -162,7 +162,7 @@ TEST_F(SurfaceReaderTest, VertexBufferCannotBeCreated) {
   EXPECT_EXIT(
       {
         FileGuard input(std::fopen("part.surf", "rt"));
-        SurfaceReader reader(input.get(), false);
+        SurfaceReader reader(input.get(), "mesh.surf", false);
         reader.findCounts();
       },
       exitedWithMinus13, "");

@@ -86,7 +86,8 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
   };
   while (std::getline(in, line)) {
     const bool hadNewline = !in.eof();
-    if (startsWith(line, "-- ") && line.size() >= 6 && line.compare(line.size() - 3, 3, " --") == 0) {
+    if (startsWith(line, "-- ") && line.size() >= 6 &&
+        line.compare(line.size() - 3, 3, " --") == 0) {
       close();
       std::vector<std::string> header = words(line.substr(3, line.size() - 6));
       if (header.empty()) {
@@ -96,7 +97,7 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
       CaseSection next;
       next.kind = header[0];
       std::size_t flagsFrom = 1;
-      if (next.kind == "in" || next.kind == "out") {
+      if (next.kind == "in" || next.kind == "out" || next.kind == "dir") {
         if (header.size() < 2) {
           error = "section without a file name: " + line;
           return false;
@@ -121,6 +122,8 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
           result.sections.back().platform = header[i];
         } else if (startsWith(header[i], "file=")) {
           result.sections.back().source = header[i].substr(5);
+        } else if (startsWith(header[i], "repeat=") && next.kind == "in") {
+          result.sections.back().repeat = std::stol(header[i].substr(7));
         } else {
           error = "unknown flag " + header[i] + " in: " + line;
           return false;
@@ -135,6 +138,11 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
       result.note += line + "\n";
     } else if (startsWith(line, "args:")) {
       result.args = splitArgs(line.substr(5));
+    } else if (startsWith(line, "memory:")) {
+      result.memoryMb = std::stoi(line.substr(7));
+    } else if (startsWith(line, "status windows:")) {
+      result.windowsStatus = std::stoi(line.substr(15));
+      result.hasWindowsStatus = true;
     } else if (startsWith(line, "status:")) {
       result.status = std::stoi(line.substr(7));
       sawStatus = true;
@@ -159,6 +167,8 @@ std::string formatCase(const CaseFile& file) {
     text += " " + (plain ? arg : "'" + arg + "'");
   }
   text += "\nstatus: " + std::to_string(file.status) + "\n";
+  if (file.hasWindowsStatus) text += "status windows: " + std::to_string(file.windowsStatus) + "\n";
+  if (file.memoryMb != 0) text += "memory: " + std::to_string(file.memoryMb) + "\n";
   for (const CaseSection& section : file.sections) {
     std::string bytes = section.bytes;
     bool crlf = bytes.find("\r\n") != std::string::npos;
@@ -178,9 +188,22 @@ std::string formatCase(const CaseFile& file) {
               " --\n";
       continue;
     }
+    const std::string repeat =
+        section.repeat != 1 ? " repeat=" + std::to_string(section.repeat) : "";
     text += "-- " + section.kind + (section.name.empty() ? "" : " " + section.name) + platform +
-            (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + " --\n" + bytes +
+            (crlf ? " crlf" : "") + (noeol ? " noeol" : "") + repeat + " --\n" + bytes +
             (noeol ? "\n" : "");
   }
   return text;
+}
+
+CaseInputs inputsOf(const CaseFile& file) {
+  CaseInputs inputs;
+  for (const CaseSection& section : file.sections) {
+    if (section.kind == "dir") inputs.dirs.insert(section.name);
+    if (section.kind != "in") continue;
+    std::string& bytes = inputs.files[section.name];
+    for (long copy = 0; copy < section.repeat; ++copy) bytes += section.bytes;
+  }
+  return inputs;
 }

@@ -1,23 +1,38 @@
 // A command-line case: one run of one program, with its inputs and expected results.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 struct CaseSection {
-  std::string kind;  // "in", "out" or "stdout"
+  std::string kind;  // "in", "out", "dir" or "stdout"
   std::string name;  // file name; empty for stdout
   std::string bytes;
-  std::string source;  // file=PATH: the bytes live in that file (under tests/)
+  std::string source;    // file=PATH: the bytes live in that file (under tests/)
   std::string platform;  // "linux" or "windows": holds there alone; empty: everywhere
+  long repeat = 1;       // repeat=N: an in section's bytes are written N times
 };
 
 struct CaseFile {
   std::string note;
   std::vector<std::string> args;
   int status = 0;
+  bool hasWindowsStatus = false;  // "status windows:": the status on Windows alone
+  int windowsStatus = 0;
+  int memoryMb = 0;  // memory: N, the run's memory limit in MB; 0 for none
   std::vector<CaseSection> sections;
 };
+
+// What a case lays out in its folder before the run: each input file's bytes
+// (its in sections joined in order, each written `repeat` times) and the
+// folders of its dir sections.
+struct CaseInputs {
+  std::map<std::string, std::string> files;
+  std::set<std::string> dirs;
+};
+CaseInputs inputsOf(const CaseFile& file);
 
 // Parses the text of a .case file; false with `error` set when malformed.
 bool parseCase(const std::string& text, CaseFile& result, std::string& error);

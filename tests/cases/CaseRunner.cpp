@@ -27,13 +27,58 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
   const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
   const std::size_t from = (lineStart == std::string::npos || at == 0) ? 0 : lineStart + 1;
-  const long line = std::count(expected.begin(), expected.begin() + static_cast<long>(from), '\n') + 1;
+  const long line =
+      std::count(expected.begin(), expected.begin() + static_cast<long>(from), '\n') + 1;
   auto lineAt = [from](const std::string& text) {
     if (from >= text.size()) return std::string("<end of text>");
     return text.substr(from, text.find('\n', from) - from + 1);
   };
   return "first difference on line " + std::to_string(line) + " (byte " + std::to_string(at) +
          ")\n  expected: " + lineAt(expected) + "\n  actual:   " + lineAt(actual);
+}
+
+// Lays out a case's input files and folders in `dir`.
+void writeInputs(const fs::path& dir, const CaseInputs& inputs) {
+  for (const auto& [name, bytes] : inputs.files) writeBytes(dir / name, bytes);
+  for (const std::string& name : inputs.dirs) fs::create_directories(dir / name);
+}
+
+// The start of the command line that runs a program under a case's memory
+// limit. An address-space limit for a plain build; a sanitized program
+// reserves far more address space than it uses, so there the sanitizer's
+// allocator refuses any single allocation above the limit instead, as a null
+// pointer.
+std::string memoryLimit(int memoryMb) {
+  if (memoryMb == 0) return "";
+#ifdef SANITIZED_PROGRAMS
+  return "ASAN_OPTIONS=\"$ASAN_OPTIONS:allocator_may_return_null=1:max_allocation_size_mb=" +
+         std::to_string(memoryMb) + "\" ";
+#else
+  return "ulimit -v " + std::to_string(memoryMb * 1024) + " && ";
+#endif
+}
+
+// Standard error of a run, less what the sanitizer's allocator prints when it
+// refuses an allocation under a case's memory limit ("==PID==WARNING:
+// AddressSanitizer failed to allocate 0x... bytes"): that much is the
+// sanitizer's, the program prints nothing there.
+std::string programStderr(const std::string& text, int memoryMb) {
+#ifdef SANITIZED_PROGRAMS
+  if (memoryMb == 0) return text;
+  std::istringstream lines(text);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    const bool refused =
+        line.rfind("==", 0) == 0 &&
+        line.find("==WARNING: AddressSanitizer failed to allocate 0x") != std::string::npos &&
+        line.size() > 6 && line.compare(line.size() - 6, 6, " bytes") == 0;
+    if (!refused) kept += line + "\n";
+  }
+  return kept;
+#else
+  (void)memoryMb;
+  return text;
+#endif
 }
 
 class CaseTest : public testing::Test {
@@ -55,24 +100,30 @@ public:
     const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
     fs::remove_all(dir);
     fs::create_directories(dir);
+    if (kase.memoryMb != 0 && testrun::kTarget == testrun::Platform::windows) {
+      GTEST_SKIP() << "a memory limit holds for the Linux programs alone: Wine itself needs more "
+                      "address space than the limit allows";
+    }
     const std::vector<CaseSection> sections = sectionsFor(kase, program_, testrun::kTarget);
     std::set<std::string> expectedFiles;
+    const CaseInputs inputs = inputsOf(kase);
+    writeInputs(dir, inputs);
     for (const CaseSection& section : sections) {
-      if (section.kind == "in") writeBytes(dir / section.name, section.bytes);
       if (!section.name.empty()) expectedFiles.insert(section.name);
     }
 
     const fs::path stdoutPath = dir.string() + ".stdout";
     const fs::path stderrPath = dir.string() + ".stderr";
-    const int status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath);
+    const int status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath,
+                                           memoryLimit(kase.memoryMb));
     ASSERT_NE(status, -1) << "the program did not exit normally; the run is left in " << dir;
     const std::string actualStdout = readBytes(stdoutPath);
-    const std::string actualStderr = readBytes(stderrPath);
+    const std::string actualStderr = programStderr(readBytes(stderrPath), kase.memoryMb);
 
     if (std::getenv("UPDATE_CASES") != nullptr) {
       // Cases state their Linux results; the other platforms' are derived.
       ASSERT_EQ(testrun::kTarget, testrun::Platform::linux) << "cases are updated on Linux only";
-      update(kase, dir, actualStdout, status, testsDir);
+      update(kase, inputs, dir, actualStdout, status, testsDir);
       return;
     }
 
@@ -81,8 +132,9 @@ public:
       passed = passed && ok;
       return ok;
     };
-    EXPECT_TRUE(check(status == (kase.status & 0xff)))
-        << "status " << status << ", expected " << kase.status << " (" << (kase.status & 0xff)
+    const int expectedStatus = statusFor(kase, testrun::kTarget);
+    EXPECT_TRUE(check(status == (expectedStatus & 0xff)))
+        << "status " << status << ", expected " << expectedStatus << " (" << (expectedStatus & 0xff)
         << ")";
     EXPECT_TRUE(check(actualStderr.empty())) << "standard error is not empty:\n" << actualStderr;
     for (const CaseSection& section : sections) {
@@ -95,14 +147,20 @@ public:
       if (section.kind == "in" && hasOut(sections, section.name)) continue;
       if (section.kind == "stdout") continue;
       const fs::path path = dir / section.name;
+      if (section.kind == "dir") {
+        EXPECT_TRUE(check(fs::is_directory(path))) << section.name << " is no longer a folder";
+        continue;
+      }
       if (!fs::exists(path)) {
         EXPECT_TRUE(check(false)) << section.name << " was not written";
         continue;
       }
       const std::string actual = readBytes(path);
-      EXPECT_TRUE(check(actual == section.bytes))
+      const std::string& expected =
+          section.kind == "in" ? inputs.files.at(section.name) : section.bytes;
+      EXPECT_TRUE(check(actual == expected))
           << section.name << (section.kind == "in" ? " (an input) was changed: " : ": ")
-          << firstDifference(section.bytes, actual);
+          << firstDifference(expected, actual);
     }
     for (const auto& entry : fs::directory_iterator(dir)) {
       const std::string name = entry.path().filename().string();
@@ -119,52 +177,50 @@ public:
 
 private:
   static bool hasOut(const std::vector<CaseSection>& sections, const std::string& name) {
-    return std::any_of(sections.begin(), sections.end(), [&](const CaseSection& s) {
-      return s.kind == "out" && s.name == name;
-    });
+    return std::any_of(sections.begin(), sections.end(),
+                       [&](const CaseSection& s) { return s.kind == "out" && s.name == name; });
   }
 
   // Rewrites the expected sections from this run: inputs and Windows results
   // stay, every other file of the folder becomes an out section.
-  void update(CaseFile kase, const fs::path& dir, const std::string& actualStdout, int status,
-              const fs::path& testsDir) {
+  void update(CaseFile kase, const CaseInputs& inputs, const fs::path& dir,
+              const std::string& actualStdout, int status, const fs::path& testsDir) {
     std::map<std::string, std::string> sources;  // out files kept in files of their own
     for (const CaseSection& section : kase.sections) {
       if (section.kind == "out" && !section.source.empty()) sources[section.name] = section.source;
     }
     std::vector<CaseSection> sections;
-    std::set<std::string> inputs;
     for (const CaseSection& section : kase.sections) {
-      if (section.kind == "in") {
-        sections.push_back(section);
-        inputs.insert(section.name);
-      }
+      if (section.kind == "in" || section.kind == "dir") sections.push_back(section);
     }
     // What the case states for Windows alone is not seen on Linux: it stays.
     for (const CaseSection& section : kase.sections) {
       if (section.platform == "windows") sections.push_back(section);
     }
-    sections.push_back(CaseSection{"stdout", "", actualStdout, "", ""});
+    CaseSection output;
+    output.kind = "stdout";
+    output.bytes = actualStdout;
+    sections.push_back(output);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
+      if (inputs.dirs.count(name) == 1) continue;
       const std::string bytes = readBytes(dir / name);
-      const bool unchangedInput =
-          inputs.count(name) == 1 &&
-          std::any_of(sections.begin(), sections.end(), [&](const CaseSection& s) {
-            return s.kind == "in" && s.name == name && s.bytes == bytes;
-          });
-      if (unchangedInput) continue;
+      const auto input = inputs.files.find(name);
+      if (input != inputs.files.end() && input->second == bytes) continue;
       const auto source = sources.find(name);
+      CaseSection file;
+      file.kind = "out";
+      file.name = name;
+      file.bytes = bytes;
       if (source != sources.end()) {
         writeBytes(testsDir / source->second, bytes);
-        sections.push_back(CaseSection{"out", name, bytes, source->second, ""});
-      } else {
-        sections.push_back(CaseSection{"out", name, bytes, "", ""});
+        file.source = source->second;
       }
+      sections.push_back(file);
     }
     kase.sections = sections;
     kase.status = status > 127 ? status - 256 : status;
@@ -192,9 +248,9 @@ int main(int argc, char** argv) {
   std::sort(cases.begin(), cases.end());
   for (const fs::path& path : cases) {
     const std::string program = path.parent_path().filename().string();
-    testing::RegisterTest(program.c_str(), testName(path).c_str(), nullptr, nullptr,
-                          path.string().c_str(), 0,
-                          [path, program]() -> testing::Test* { return new CaseTest(path, program); });
+    testing::RegisterTest(
+        program.c_str(), testName(path).c_str(), nullptr, nullptr, path.string().c_str(), 0,
+        [path, program]() -> testing::Test* { return new CaseTest(path, program); });
   }
   return RUN_ALL_TESTS();
 }

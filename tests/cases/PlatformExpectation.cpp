@@ -44,7 +44,7 @@ bool isInput(const CaseFile& kase, const std::string& name) {
 
 std::string windowsBytes(const CaseFile& kase, const std::string& program,
                          const CaseSection& section) {
-  if (section.kind == "in") return section.bytes;
+  if (section.kind == "in" || section.kind == "dir") return section.bytes;
   if (section.kind == "out" && isInput(kase, section.name)) return section.bytes;
   if (section.kind == "out" && writtenInBinary(kase, program, section.name)) {
     return binaryModeLines(section.bytes);
@@ -53,6 +53,10 @@ std::string windowsBytes(const CaseFile& kase, const std::string& program,
 }
 
 }  // namespace
+
+int statusFor(const CaseFile& kase, Platform platform) {
+  return platform == Platform::windows && kase.hasWindowsStatus ? kase.windowsStatus : kase.status;
+}
 
 std::vector<CaseSection> sectionsFor(const CaseFile& kase, const std::string& program,
                                      Platform platform) {

@@ -19,5 +19,8 @@
 //   input's line ends;
 // - a section flagged with a platform (`-- stdout windows --`) holds on that
 //   platform alone and replaces the derived one there.
+// The exit status on `platform`: the case's own, or its "status windows:".
+int statusFor(const CaseFile& kase, testrun::Platform platform);
+
 std::vector<CaseSection> sectionsFor(const CaseFile& kase, const std::string& program,
                                      testrun::Platform platform);

@@ -23,7 +23,7 @@ ListRun readList(const std::string& text) {
   if (file == nullptr) return run;
   IndexListReader list;
   testing::internal::CaptureStdout();
-  run.status = list.open(file);
+  run.status = list.open(file, "list.nodes");
   std::fflush(stdout);
   run.printed = testing::internal::GetCapturedStdout();
   for (int i = 0; i < 100; ++i) {
@@ -93,7 +93,7 @@ TEST(IndexListReader, StaysAtZeroAfterTheEndOfTheFile) {
   std::fputs("2-3\n", file);
   std::rewind(file);
   IndexListReader list;
-  EXPECT_EQ(list.open(file), 0);
+  EXPECT_EQ(list.open(file, "list.nodes"), 0);
   EXPECT_EQ(list.file, file);
   EXPECT_EQ(list.next(), 2);
   EXPECT_EQ(list.current, 2);
@@ -113,7 +113,7 @@ TEST(IndexListReader, ReadsListsLongerThanItsBlock) {
   std::fwrite(text.data(), 1, text.size(), file);
   std::rewind(file);
   IndexListReader list;
-  ASSERT_EQ(list.open(file), 0);
+  ASSERT_EQ(list.open(file, "list.nodes"), 0);
   int expected = 1;
   for (int number = list.next(); number != 0; number = list.next()) {
     ASSERT_EQ(number, expected);

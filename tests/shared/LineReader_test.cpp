@@ -77,7 +77,7 @@ void forEveryRowAndBlockSize(Check check) {
       SCOPED_TRACE(std::string(row.what) + ", block size " + std::to_string(blockSize));
       FileGuard guard(fileWith(row.text));
       ASSERT_NE(guard.get(), nullptr);
-      LineReader reader(guard.get(), blockSize);
+      LineReader reader(guard.get(), "lines.txt", blockSize);
       check(reader, linesOf(row.text));
     }
   }
@@ -136,7 +136,7 @@ TEST(LineReader, WriteAfterSeekLandsAtTheLineStart) {
     FileGuard guard(fileWith(text));
     ASSERT_NE(guard.get(), nullptr);
     std::FILE* file = guard.get();
-    LineReader reader(file, blockSize);
+    LineReader reader(file, "lines.txt", blockSize);
     std::string_view line;
     ASSERT_TRUE(reader.next(line));
     const LineReader::Position second = reader.tell();

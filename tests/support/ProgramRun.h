@@ -29,16 +29,18 @@ inline std::string shellQuoted(const std::string& text) {
 }
 
 // Runs `program` with `args` in `dir`, standard input empty, standard output
-// and error into the two files. Returns the exit status as the caller sees
-// it (its low 8 bits), or -1 when the program did not end by itself (a
-// signal).
+// and error into the two files; `limits` is shell text put before the
+// program (a "ulimit ... && " or environment settings). Returns the exit
+// status as the caller sees it (its low 8 bits), or -1 when the program did
+// not end by itself (a signal).
 inline int runProgram(const std::filesystem::path& dir, const std::string& program,
                       const std::vector<std::string>& args, const std::filesystem::path& stdoutPath,
-                      const std::filesystem::path& stderrPath) {
+                      const std::filesystem::path& stderrPath, const std::string& limits = "") {
   const std::string launcher = PROGRAM_LAUNCHER;
-  std::string command = "cd " + shellQuoted(dir.string()) + " && ";
+  std::string command = "cd " + shellQuoted(dir.string()) + " && " + limits;
   if (!launcher.empty()) command += shellQuoted(launcher) + " ";
-  command += shellQuoted((std::filesystem::path(PROGRAM_DIR) / (program + PROGRAM_SUFFIX)).string());
+  command +=
+      shellQuoted((std::filesystem::path(PROGRAM_DIR) / (program + PROGRAM_SUFFIX)).string());
   for (const std::string& arg : args) command += " " + shellQuoted(arg);
   command += " < /dev/null > " + shellQuoted(stdoutPath.string()) + " 2> " +
              shellQuoted(stderrPath.string());
