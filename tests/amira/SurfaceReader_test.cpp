@@ -1,15 +1,16 @@
 #include "amira/SurfaceReader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "shared/FileGuard.h"
+#include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -83,9 +84,9 @@ TEST_F(SurfaceReaderTest, ReadsRealSurfaceFiles) {
     EXPECT_EQ(reader.vertices(), row.vertices) << row.file;
     EXPECT_EQ(reader.triangles(), row.triangles) << row.file;
     EXPECT_EQ(reader.edges(), 3LL * row.triangles) << row.file;
-    EXPECT_EQ(printed, "vertices: " + std::to_string(row.vertices) + "\ntriangles: " +
-                           std::to_string(row.triangles) + "\nedges: " +
-                           std::to_string(3 * row.triangles) + "\n");
+    EXPECT_EQ(printed, "vertices: " + std::to_string(row.vertices) +
+                           "\ntriangles: " + std::to_string(row.triangles) +
+                           "\nedges: " + std::to_string(3 * row.triangles) + "\n");
 
     const std::string vertexLines =
         lines(text, row.firstVertexLine, row.firstVertexLine + row.vertices - 1);
@@ -149,12 +150,6 @@ TEST_F(SurfaceReaderTest, VertexBufferWriteFailure) {
   EXPECT_EQ(status, -14);
 }
 
-// The exit status -13 as the parent sees it: the whole number on Windows,
-// its low 8 bits where only those reach the parent.
-bool exitedWithMinus13(int status) {
-  return testing::ExitedWithCode(-13)(status) || testing::ExitedWithCode(256 - 13)(status);
-}
-
 // A vertex buffer that cannot be created ends the program with -13.
 TEST_F(SurfaceReaderTest, VertexBufferCannotBeCreated) {
   fs::create_directory(kVertexBufferName);
@@ -165,7 +160,7 @@ TEST_F(SurfaceReaderTest, VertexBufferCannotBeCreated) {
         SurfaceReader reader(input.get(), "mesh.surf", false);
         reader.findCounts();
       },
-      exitedWithMinus13, "");
+      testfiles::exitedWith(-13), "");
 }
 
 }  // namespace

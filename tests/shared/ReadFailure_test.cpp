@@ -10,15 +10,13 @@
 
 #include "shared/LineReader.h"
 #include "shared/TextWriter.h"
+#include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 using testfiles::readBytes;
 
 namespace {
-
-// -15 as the caller of a POSIX process sees it.
-constexpr int kReadFailureStatus = 256 - 15;
 
 class ReadFailure : public testing::Test {
 protected:
@@ -46,7 +44,7 @@ protected:
           writer.s("*NODE\n");
           read(input.c_str());
         },
-        testing::ExitedWithCode(kReadFailureStatus), "");
+        testfiles::exitedWith(-15), "");
     EXPECT_EQ(readBytes(out), "*NODE\n");
     EXPECT_EQ(readBytes(messages), "Failure reading file " + input + "\n");
   }
@@ -55,6 +53,11 @@ protected:
 };
 
 TEST_F(ReadFailure, AReadErrorIsNoEndOfFile) {
+  // A folder opened as a file fails at its first read; where a folder cannot
+  // be opened as a file at all (Windows), no read error can be made this way.
+  std::FILE* folder = std::fopen((folder_ / "input.k").string().c_str(), "r");
+  if (folder == nullptr) GTEST_SKIP() << "a folder cannot be opened as a file here";
+  std::fclose(folder);
   expectReadFailure([](const char* input) {
     std::FILE* file = std::fopen(input, "r");
     LineReader lines(file, input);
