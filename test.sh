@@ -20,3 +20,14 @@ for variant in release asan; do
   # without the sanitizer, so the out-of-memory paths can be tested.
   ASAN_OPTIONS=allocator_may_return_null=1 ctest --test-dir "$build" -j"$jobs" --output-on-failure
 done
+
+# The fuzz targets, built with clang: every input of the kept corpus and every
+# past finding run once, then each target fuzzes for a few seconds.
+"$root/scripts/install-missing.sh" --fuzz
+fuzzbuild="$root/build-test-fuzz"
+echo "== fuzz build"
+cmake -S "$root" -B "$fuzzbuild" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+  -DSUITE_WERROR=ON -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON >/dev/null
+cmake --build "$fuzzbuild" -j"$jobs"
+echo "== fuzz tests"
+ctest --test-dir "$fuzzbuild" -j"$jobs" --output-on-failure
