@@ -5,7 +5,8 @@
 # starting from the kept corpus and seeds drawn from the command-line cases.
 # Prints per target the CPU time used (fuzzer and forked processes), executions, coverage features and findings.
 # Afterwards the kept corpus fuzz/corpus/TARGET is the minimized union of
-# the old one and what the campaign found (FUZZ_KEEP=0 leaves it alone).
+# the old one and what the campaign found, inputs of up to FUZZ_KEPT_MAX
+# bytes only (FUZZ_KEEP=0 leaves it alone).
 # Findings stay in BUILD/campaign/TARGET/findings.
 # The targets are those built in FUZZ_BUILD (default build-fuzz at the root):
 #   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DSUITE_FUZZ=ON -DSUITE_TESTS=OFF
@@ -46,10 +47,13 @@ for name in "${targets[@]}"; do
   failures=$(sed -E 's/.*oom\/timeout\/crash: ([0-9\/]+).*/\1/' <<<"$stats")
   found=$(find "$work/findings" -type f | wc -l)
   if [ "${FUZZ_KEEP:-1}" = 1 ]; then
-    rm -rf "$work/merged"
-    mkdir "$work/merged"
-    "$build/bin/fuzz_$name" "${FUZZ_LIMITS[@]}" -merge=1 "$work/merged" \
-      "$fuzzdir/corpus/$name" "$work/corpus" >"$work/merge.log" 2>&1
+    # Only small inputs are kept, so the corpus stays small in the repository.
+    rm -rf "$work/small" "$work/merged"
+    mkdir "$work/small" "$work/merged"
+    find "$fuzzdir/corpus/$name" "$work/corpus" -type f -size -$((FUZZ_KEPT_MAX + 1))c \
+      -exec cp -t "$work/small" {} +
+    "$build/bin/fuzz_$name" "${FUZZ_LIMITS[@]}" -merge=1 "$work/merged" "$work/small" \
+      >"$work/merge.log" 2>&1
     rm -rf "$fuzzdir/corpus/$name"
     mv "$work/merged" "$fuzzdir/corpus/$name"
   fi
