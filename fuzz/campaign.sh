@@ -57,10 +57,10 @@ for name in "${targets[@]}"; do
     rm -rf "$fuzzdir/corpus/$name"
     mv "$work/merged" "$fuzzdir/corpus/$name"
   fi
-  summary+=("$(printf '%-18s %8ss %12s %8s %14s %8s' "$name" "$cpu" "${runs:-?}" \
+  summary+=("$(printf '%-26s %8ss %12s %8s %14s %8s' "$name" "$cpu" "${runs:-?}" \
     "${features:-?}" "${failures:-?}" "$found")")
 done
 
-printf '%-18s %9s %12s %8s %14s %8s\n' target cpu-time executions features oom/tmo/crash findings
+printf '%-26s %9s %12s %8s %14s %8s\n' target cpu-time executions features oom/tmo/crash findings
 printf '%s\n' "${summary[@]}"
 printf '%s\n' "${summary[@]}" >>"$build/campaign/summary.txt"
