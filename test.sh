@@ -3,11 +3,11 @@
 # the suite with warnings as errors and runs every test: the Windows build
 # (cross-compiled with MinGW-w64) under Wine, its command-line cases from the
 # Linux build's case runner; then the same tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
-"$root/scripts/install-missing.sh" --tests
+"$root/scripts/install-missing.sh" --tests --fuzz
 if ! command -v wine >/dev/null || ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "The MinGW-w64 cross compiler or Wine is not installed: the Windows build cannot be tested." >&2
   exit 1
@@ -49,3 +49,13 @@ for variant in release asan; do
   # without the sanitizer, so the out-of-memory paths can be tested.
   ASAN_OPTIONS=allocator_may_return_null=1 ctest --test-dir "$build" -j"$jobs" --output-on-failure
 done
+
+# The fuzz targets, built with clang: every input of the kept corpus and every
+# past finding run once, then each target fuzzes for a few seconds.
+fuzzbuild="$root/build-test-fuzz"
+echo "== fuzz build"
+cmake -S "$root" -B "$fuzzbuild" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+  -DSUITE_WERROR=ON -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON >/dev/null
+cmake --build "$fuzzbuild" -j"$jobs"
+echo "== fuzz tests"
+ctest --test-dir "$fuzzbuild" -j"$jobs" --output-on-failure

@@ -2,19 +2,28 @@
 # Installs the Debian packages the build needs when they are missing:
 # a C++ compiler, make and CMake; with --tests also GoogleTest (with its
 # sources, built for Windows too), the MinGW-w64 cross compiler, Wine and
-# Python (for the bad-input matrix).
+# Python (for the bad-input matrix); with --fuzz also clang and its libFuzzer
+# and sanitizer runtimes.
 set -euo pipefail
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
 command -v make >/dev/null || missing+=(make)
-if [ "${1:-}" = --tests ]; then
-  [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-  [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
-  command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64 mingw-w64)
-  command -v wine >/dev/null || missing+=(wine wine64)
-  command -v python3 >/dev/null || missing+=(python3)
-fi
+for wanted in "$@"; do
+  case $wanted in
+    --tests)
+      [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+      [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+      command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64 mingw-w64)
+      command -v wine >/dev/null || missing+=(wine wine64)
+      command -v python3 >/dev/null || missing+=(python3)
+      ;;
+    --fuzz)
+      command -v clang++ >/dev/null || missing+=(clang)
+      dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || missing+=(libclang-rt-14-dev)
+      ;;
+  esac
+done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=
 [ "$(id -u)" -eq 0 ] || sudo=sudo

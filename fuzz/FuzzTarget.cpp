@@ -1,0 +1,100 @@
+// A libFuzzer target: one run of a program on the inputs of a command-line
+// case, one of those inputs replaced by the fuzz data. The program's main is
+// compiled in as fuzzedProgramMain; the run happens in a folder of its own
+// (in RAM where the system has one) with standard output sent to /dev/null.
+// A run that ends the process (std::exit included) is a finding.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "fuzz/CaseInputs.h"
+#include "tests/support/TestFiles.h"
+
+int fuzzedProgramMain(int argc, char** argv);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Target {
+  CaseFile run;
+  std::vector<std::string> args;  // the program's name first
+  fs::path home;                  // where the fuzzer itself works
+  fs::path folder;                // where the program runs
+};
+
+Target& target() {
+  static Target instance;
+  return instance;
+}
+
+[[noreturn]] void failSetup(const char* what) {
+  std::fprintf(stderr, "fuzz target %s: %s\n", FUZZ_TARGET, what);
+  std::abort();
+}
+
+void removeFolder() {
+  std::error_code ignored;
+  fs::remove_all(target().folder, ignored);
+}
+
+fs::path makeRunFolder() {
+  const fs::path ram("/dev/shm");
+  std::error_code error;
+  std::string pattern =
+      ((fs::is_directory(ram, error) ? ram : fs::temp_directory_path()) / "fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) failSetup("cannot create its run folder");
+  return pattern;
+}
+
+bool hasInput(const CaseFile& run, const std::string& name) {
+  for (const CaseSection& section : run.sections) {
+    if (section.kind == "in" && section.name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Target& t = target();
+  if (!loadCase(fs::path(CASES_DIR) / FUZZ_CASE, t.run)) failSetup("cannot read " FUZZ_CASE);
+  if (!hasInput(t.run, FUZZ_INPUT)) failSetup("the case has no input " FUZZ_INPUT);
+  t.args.push_back(FUZZ_PROGRAM);
+  t.args.insert(t.args.end(), t.run.args.begin(), t.run.args.end());
+  for (const std::string& arg : splitArgs(FUZZ_EXTRA_ARGS)) t.args.push_back(arg);
+  t.home = fs::current_path();
+  t.folder = makeRunFolder();
+  std::atexit(removeFolder);
+  if (std::freopen("/dev/null", "w", stdout) == nullptr) failSetup("cannot silence stdout");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Target& t = target();
+  // Every input is written again: a program may have edited one in place.
+  for (const CaseSection& section : t.run.sections) {
+    if (section.kind != "in") continue;
+    const bool fuzzed = section.name == FUZZ_INPUT;
+    testfiles::writeBytes(
+        t.folder / section.name,
+        fuzzed ? std::string(reinterpret_cast<const char*>(data), size) : section.bytes);
+  }
+  std::vector<std::string> args = t.args;
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  // The fuzzer writes its corpus and findings where it was started.
+  fs::current_path(t.folder);
+  fuzzedProgramMain(static_cast<int>(args.size()), argv.data());
+  std::fflush(stdout);
+  fs::current_path(t.home);
+  return 0;
+}
