@@ -40,7 +40,10 @@ for variant in release asan; do
   cmake --build "$build" -j"$jobs"
   if [ "$variant" = release ]; then
     echo "== windows unit tests (under Wine)"
-    ctest --test-dir "$windows" -j"$jobs" --output-on-failure
+    # Now and then the host's dynamic loader fails an assertion as a Wine
+    # process ends ("Inconsistency detected by ld.so"): a failed test runs
+    # once more, so only a test that fails twice fails the run.
+    ctest --test-dir "$windows" -j"$jobs" --output-on-failure --repeat until-pass:2
     echo "== windows release zip: run-examples.cmd under Wine"
     "$root/tests/release/check-windows-zip.sh" "$windows"
   fi

@@ -64,7 +64,8 @@ bool hasInput(const CaseFile& run, const std::string& name) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Target& t = target();
-  if (!loadCase(fs::path(CASES_DIR) / FUZZ_CASE, t.run)) failSetup("cannot read " FUZZ_CASE);
+  std::string error;
+  if (!loadCase(fs::path(CASES_DIR) / FUZZ_CASE, t.run, error)) failSetup(error.c_str());
   if (!hasInput(t.run, FUZZ_INPUT)) failSetup("the case has no input " FUZZ_INPUT);
   t.args.push_back(FUZZ_PROGRAM);
   t.args.insert(t.args.end(), t.run.args.begin(), t.run.args.end());

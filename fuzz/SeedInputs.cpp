@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
   }
   const fs::path programCases = fs::path(argv[1]) / argv[2];
   CaseFile own;
-  if (!loadCase(programCases / argv[3], own)) {
-    std::printf("cannot read %s\n", argv[3]);
+  std::string error;
+  if (!loadCase(programCases / argv[3], own, error)) {
+    std::printf("cannot read %s\n", error.c_str());
     return 1;
   }
   const int place = placeOf(own, argv[4]);
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   for (const fs::directory_entry& entry : fs::directory_iterator(programCases)) {
     if (entry.path().extension() != ".case") continue;
     CaseFile run;
-    if (!loadCase(entry.path(), run)) continue;
+    if (!loadCase(entry.path(), run, error)) continue;
     const std::vector<std::string> names = positionalArgs(run);
     if (names.size() <= static_cast<std::size_t>(place)) continue;
     for (const CaseSection& section : run.sections) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "tests/support/TestFiles.h"
+
 namespace {
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -206,4 +208,21 @@ CaseInputs inputsOf(const CaseFile& file) {
     for (long copy = 0; copy < section.repeat; ++copy) bytes += section.bytes;
   }
   return inputs;
+}
+
+bool loadCase(const std::filesystem::path& path, CaseFile& result, std::string& error) {
+  if (!parseCase(testfiles::readBytes(path), result, error)) {
+    error = path.string() + ": " + error;
+    return false;
+  }
+  const std::filesystem::path testsDir = path.parent_path().parent_path().parent_path();
+  for (CaseSection& section : result.sections) {
+    if (section.source.empty()) continue;
+    if (!std::filesystem::exists(testsDir / section.source)) {
+      error = "missing " + section.source;
+      return false;
+    }
+    section.bytes = testfiles::readBytes(testsDir / section.source);
+  }
+  return true;
 }

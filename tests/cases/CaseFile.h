@@ -1,6 +1,7 @@
 // A command-line case: one run of one program, with its inputs and expected results.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,12 @@ CaseInputs inputsOf(const CaseFile& file);
 
 // Parses the text of a .case file; false with `error` set when malformed.
 bool parseCase(const std::string& text, CaseFile& result, std::string& error);
+
+// Reads and parses the .case file at `path` (under tests/cases/<program>/),
+// with the bytes of its file= sections, whose paths are relative to tests/,
+// filled in. False with `error` set when it is malformed or a file is
+// missing.
+bool loadCase(const std::filesystem::path& path, CaseFile& result, std::string& error);
 
 // The text of a .case file for `file`, as parseCase reads it back.
 std::string formatCase(const CaseFile& file);

@@ -89,17 +89,9 @@ public:
   void TestBody() override {
     CaseFile kase;
     std::string error;
-    ASSERT_TRUE(parseCase(readBytes(casePath_), kase, error)) << casePath_ << ": " << error;
+    ASSERT_TRUE(loadCase(casePath_, kase, error)) << error;
     const fs::path testsDir = fs::path(CASES_DIR).parent_path();
-    for (CaseSection& section : kase.sections) {
-      if (section.source.empty()) continue;
-      ASSERT_TRUE(fs::exists(testsDir / section.source)) << "missing " << section.source;
-      section.bytes = readBytes(testsDir / section.source);
-    }
 
-    const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     if (kase.memoryMb != 0 && testrun::kTarget == testrun::Platform::windows) {
       GTEST_SKIP() << "a memory limit holds for the Linux programs alone: Wine itself needs more "
                       "address space than the limit allows";
@@ -107,18 +99,28 @@ public:
     const std::vector<CaseSection> sections = sectionsFor(kase, program_, testrun::kTarget);
     std::set<std::string> expectedFiles;
     const CaseInputs inputs = inputsOf(kase);
-    writeInputs(dir, inputs);
     for (const CaseSection& section : sections) {
       if (!section.name.empty()) expectedFiles.insert(section.name);
     }
 
+    // A run whose launcher broke down is made again from a fresh folder.
+    const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
     const fs::path stdoutPath = dir.string() + ".stdout";
     const fs::path stderrPath = dir.string() + ".stderr";
-    const int status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath,
-                                           memoryLimit(kase.memoryMb));
+    int status = -1;
+    std::string stderrText;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      writeInputs(dir, inputs);
+      status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath,
+                                   memoryLimit(kase.memoryMb));
+      stderrText = readBytes(stderrPath);
+      if (!testrun::launcherBrokeDown(stderrText)) break;
+    }
     ASSERT_NE(status, -1) << "the program did not exit normally; the run is left in " << dir;
     const std::string actualStdout = readBytes(stdoutPath);
-    const std::string actualStderr = programStderr(readBytes(stderrPath), kase.memoryMb);
+    const std::string actualStderr = programStderr(stderrText, kase.memoryMb);
 
     if (std::getenv("UPDATE_CASES") != nullptr) {
       // Cases state their Linux results; the other platforms' are derived.

@@ -48,4 +48,12 @@ inline int runProgram(const std::filesystem::path& dir, const std::string& progr
   return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
 }
 
+// True when the launcher itself, not the program, broke down: as a Wine
+// process ends, the host's dynamic loader now and then fails an assertion
+// ("Inconsistency detected by ld.so") and the launcher ends with 127.
+inline bool launcherBrokeDown(const std::string& stderrText) {
+  return !std::string(PROGRAM_LAUNCHER).empty() &&
+         stderrText.find("Inconsistency detected by ld.so") != std::string::npos;
+}
+
 }  // namespace testrun
