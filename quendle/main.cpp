@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -119,6 +120,43 @@ struct BlockShell {
   }
 };
 
+// The index of the shell block grows with the file: a block of many GB may
+// not fit in memory. Then the run ends with its own message and status -10;
+// nothing has been edited yet, and the -o copy was written and checked.
+[[noreturn]] void failIndexMemory() {
+  drainLiveWriters();
+  std::fputs("Failed to get memory for the shells of fout (.k) file\n", stdout);
+  std::exit(-10);
+}
+
+// The index's memory, from malloc, so that a failure is seen as such.
+template <typename T>
+struct IndexAllocator {
+  using value_type = T;
+  IndexAllocator() = default;
+  template <typename U>
+  IndexAllocator(const IndexAllocator<U>&) {}
+  T* allocate(std::size_t count) {
+    void* memory = count <= SIZE_MAX / sizeof(T) ? std::malloc(count * sizeof(T)) : nullptr;
+    if (memory == nullptr) failIndexMemory();
+    return static_cast<T*>(memory);
+  }
+  void deallocate(T* memory, std::size_t) { std::free(memory); }
+  template <typename U>
+  bool operator==(const IndexAllocator<U>&) const {
+    return true;
+  }
+  template <typename U>
+  bool operator!=(const IndexAllocator<U>&) const {
+    return false;
+  }
+};
+
+template <typename T>
+using IndexVector = std::vector<T, IndexAllocator<T>>;
+template <typename T>
+using IndexSet = std::set<T, std::less<T>, IndexAllocator<T>>;
+
 // The shell block: the card and thickness-line pairs from the section start
 // up to the first card position whose line does not begin with a number.
 // Blank lines before a card are passed over as a "%d" scan of the stream
@@ -131,10 +169,10 @@ struct BlockShell {
 // number no longer reads as an integer, it ends the block for every search
 // that reaches it (`endPlaces`), as a card that does not begin with a number.
 struct ShellBlock {
-  std::vector<BlockShell> shells;
-  std::vector<std::pair<int, std::uint32_t>> byNumber;
-  std::set<std::pair<int, std::uint32_t>> renumberedByNumber;
-  std::set<std::uint32_t> endPlaces;
+  IndexVector<BlockShell> shells;
+  IndexVector<std::pair<int, std::uint32_t>> byNumber;
+  IndexSet<std::pair<int, std::uint32_t>> renumberedByNumber;
+  IndexSet<std::uint32_t> endPlaces;
 
   void read(LineReader& lines);
   // The place of the first shell numbered `wanted` from `from` on up to the
