@@ -177,17 +177,17 @@ class Run:
 
 def build_runs(work):
     runs = []
-    for program, spec in PROGRAMS.items():
-        valid = dict(spec["inputs"])
-        names = [name for name, _ in spec["inputs"]]
-        base_args = names + (spec["args"] if spec["output"] != "positional" else spec["args"])
+    for program, setup in PROGRAMS.items():
+        valid = dict(setup["inputs"])
+        names = [name for name, _ in setup["inputs"]]
+        base_args = names + setup["args"]
 
         def files_with(name, content):
             files = dict((n, t.encode()) for n, t in valid.items())
             files[name] = content
             return files
 
-        for name, text in spec["inputs"]:
+        for name, text in setup["inputs"]:
             row = "%s %s" % (program, name)
             for kind, make in VARIANTS:
                 if make is None:
@@ -205,18 +205,18 @@ def build_runs(work):
         first_row = "%s %s" % (program, names[0])
         all_valid = files_with(names[0], valid[names[0]].encode())
         runs.append(Run(program, first_row, "valid", all_valid, base_args))
-        if spec["output"] == "positional":
-            output_args = names + ["out.dir"] + spec["args"][1:]
+        if setup["output"] == "positional":
+            output_args = names + ["out.dir"] + setup["args"][1:]
         else:
-            output_args = base_args + [spec["output"], "out.dir"]
+            output_args = base_args + [setup["output"], "out.dir"]
         output_files = dict(all_valid)
         output_files["out.dir"] = "folder"
         runs.append(Run(program, first_row, "folder as output", output_files, output_args))
-        counts = spec["counts"]
+        counts = setup["counts"]
         if counts is None:
             runs.append(Run(program, first_row, "counts too large", None, None))
         elif "args" in counts:
-            args = names + [a for a in spec["args"] if a not in ("-node", "3")] + counts["args"]
+            args = names + [a for a in setup["args"] if a not in ("-node", "3")] + counts["args"]
             runs.append(Run(program, first_row, "counts too large", all_valid, args))
         else:
             files = dict(all_valid)
@@ -249,8 +249,6 @@ def execute(run, index, bindir, work, huge_path, messages):
     except subprocess.TimeoutExpired:
         run.problem = "no end within the timeout (a hang)"
         return run
-    finally:
-        pass
     shutil.rmtree(folder, ignore_errors=True)
     stdout = done.stdout.decode("utf-8", "replace")
     lines = [line for line in stdout.split("\n") if line != ""]
