@@ -53,20 +53,13 @@ fs::path makeRunFolder() {
   return pattern;
 }
 
-bool hasInput(const CaseFile& run, const std::string& name) {
-  for (const CaseSection& section : run.sections) {
-    if (section.kind == "in" && section.name == name) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Target& t = target();
   std::string error;
   if (!loadCase(fs::path(CASES_DIR) / FUZZ_CASE, t.run, error)) failSetup(error.c_str());
-  if (!hasInput(t.run, FUZZ_INPUT)) failSetup("the case has no input " FUZZ_INPUT);
+  if (!hasSection(t.run.sections, "in", FUZZ_INPUT)) failSetup("the case has no input " FUZZ_INPUT);
   t.args.push_back(FUZZ_PROGRAM);
   t.args.insert(t.args.end(), t.run.args.begin(), t.run.args.end());
   for (const std::string& arg : splitArgs(FUZZ_EXTRA_ARGS)) t.args.push_back(arg);

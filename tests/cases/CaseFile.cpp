@@ -210,6 +210,14 @@ CaseInputs inputsOf(const CaseFile& file) {
   return inputs;
 }
 
+bool hasSection(const std::vector<CaseSection>& sections, const std::string& kind,
+                const std::string& name) {
+  for (const CaseSection& section : sections) {
+    if (section.kind == kind && section.name == name) return true;
+  }
+  return false;
+}
+
 bool loadCase(const std::filesystem::path& path, CaseFile& result, std::string& error) {
   if (!parseCase(testfiles::readBytes(path), result, error)) {
     error = path.string() + ": " + error;

@@ -35,6 +35,10 @@ struct CaseInputs {
 };
 CaseInputs inputsOf(const CaseFile& file);
 
+// Whether `sections` hold one of `kind` ("in", "out", ...) named `name`.
+bool hasSection(const std::vector<CaseSection>& sections, const std::string& kind,
+                const std::string& name);
+
 // Parses the text of a .case file; false with `error` set when malformed.
 bool parseCase(const std::string& text, CaseFile& result, std::string& error);
 

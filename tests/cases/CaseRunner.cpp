@@ -103,21 +103,17 @@ public:
       if (!section.name.empty()) expectedFiles.insert(section.name);
     }
 
-    // A run whose launcher broke down is made again from a fresh folder.
+    // Every attempt starts from a fresh folder.
     const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
     const fs::path stdoutPath = dir.string() + ".stdout";
     const fs::path stderrPath = dir.string() + ".stderr";
-    int status = -1;
-    std::string stderrText;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      fs::remove_all(dir);
-      fs::create_directories(dir);
-      writeInputs(dir, inputs);
-      status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath,
-                                   memoryLimit(kase.memoryMb));
-      stderrText = readBytes(stderrPath);
-      if (!testrun::launcherBrokeDown(stderrText)) break;
-    }
+    const int status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath,
+                                           memoryLimit(kase.memoryMb), [&] {
+                                             fs::remove_all(dir);
+                                             fs::create_directories(dir);
+                                             writeInputs(dir, inputs);
+                                           });
+    const std::string stderrText = readBytes(stderrPath);
     ASSERT_NE(status, -1) << "the program did not exit normally; the run is left in " << dir;
     const std::string actualStdout = readBytes(stdoutPath);
     const std::string actualStderr = programStderr(stderrText, kase.memoryMb);
@@ -146,7 +142,7 @@ public:
       }
     }
     for (const CaseSection& section : sections) {
-      if (section.kind == "in" && hasOut(sections, section.name)) continue;
+      if (section.kind == "in" && hasSection(sections, "out", section.name)) continue;
       if (section.kind == "stdout") continue;
       const fs::path path = dir / section.name;
       if (section.kind == "dir") {
@@ -178,11 +174,6 @@ public:
   }
 
 private:
-  static bool hasOut(const std::vector<CaseSection>& sections, const std::string& name) {
-    return std::any_of(sections.begin(), sections.end(),
-                       [&](const CaseSection& s) { return s.kind == "out" && s.name == name; });
-  }
-
   // Rewrites the expected sections from this run: inputs and Windows results
   // stay, every other file of the folder becomes an out section.
   void update(CaseFile kase, const CaseInputs& inputs, const fs::path& dir,

@@ -37,15 +37,12 @@ bool writtenInBinary(const CaseFile& kase, const std::string& program, const std
   return false;
 }
 
-bool isInput(const CaseFile& kase, const std::string& name) {
-  return std::any_of(kase.sections.begin(), kase.sections.end(),
-                     [&](const CaseSection& s) { return s.kind == "in" && s.name == name; });
-}
-
 std::string windowsBytes(const CaseFile& kase, const std::string& program,
                          const CaseSection& section) {
   if (section.kind == "in" || section.kind == "dir") return section.bytes;
-  if (section.kind == "out" && isInput(kase, section.name)) return section.bytes;
+  if (section.kind == "out" && hasSection(kase.sections, "in", section.name)) {
+    return section.bytes;
+  }
   if (section.kind == "out" && writtenInBinary(kase, program, section.name)) {
     return binaryModeLines(section.bytes);
   }

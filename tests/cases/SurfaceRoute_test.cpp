@@ -23,15 +23,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// Runs one program of the suite in `dir`; its output goes to files there. A
-// run whose launcher broke down is made again.
+// Runs one program of the suite in `dir`; its output goes to files there.
 int run(const fs::path& dir, const std::string& program, const std::vector<std::string>& args) {
-  int status = -1;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    status = testrun::runProgram(dir, program, args, dir / "run.stdout", dir / "run.stderr");
-    if (!testrun::launcherBrokeDown(testfiles::readBytes(dir / "run.stderr"))) break;
-  }
-  return status;
+  return testrun::runProgram(dir, program, args, dir / "run.stdout", dir / "run.stderr");
 }
 
 class SurfaceRoute : public testing::TestWithParam<const char*> {};

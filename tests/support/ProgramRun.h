@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,14 +31,27 @@ inline std::string shellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
+// True when the launcher itself, not the program, broke down: as a Wine
+// process ends, the host's dynamic loader now and then fails an assertion
+// ("Inconsistency detected by ld.so") and the launcher ends with 127.
+inline bool launcherBrokeDown(const std::filesystem::path& stderrPath) {
+  std::ifstream in(stderrPath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return !std::string(PROGRAM_LAUNCHER).empty() &&
+         text.find("Inconsistency detected by ld.so") != std::string::npos;
+}
+
 // Runs `program` with `args` in `dir`, standard input empty, standard output
 // and error into the two files; `limits` is shell text put before the
-// program (a "ulimit ... && " or environment settings). Returns the exit
-// status as the caller sees it (its low 8 bits), or -1 when the program did
-// not end by itself (a signal).
-inline int runProgram(const std::filesystem::path& dir, const std::string& program,
-                      const std::vector<std::string>& args, const std::filesystem::path& stdoutPath,
-                      const std::filesystem::path& stderrPath, const std::string& limits = "") {
+// program (a "ulimit ... && " or environment settings). `prepare` lays out
+// the folder before each attempt: a run whose launcher broke down is made
+// again, at most three times. Returns the exit status as the caller sees it
+// (its low 8 bits), or -1 when the program did not end by itself (a signal).
+inline int runProgram(
+    const std::filesystem::path& dir, const std::string& program,
+    const std::vector<std::string>& args, const std::filesystem::path& stdoutPath,
+    const std::filesystem::path& stderrPath, const std::string& limits = "",
+    const std::function<void()>& prepare = [] {}) {
   const std::string launcher = PROGRAM_LAUNCHER;
   std::string command = "cd " + shellQuoted(dir.string()) + " && " + limits;
   if (!launcher.empty()) command += shellQuoted(launcher) + " ";
@@ -44,16 +60,13 @@ inline int runProgram(const std::filesystem::path& dir, const std::string& progr
   for (const std::string& arg : args) command += " " + shellQuoted(arg);
   command += " < /dev/null > " + shellQuoted(stdoutPath.string()) + " 2> " +
              shellQuoted(stderrPath.string());
-  const int wait = std::system(command.c_str());
+  int wait = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    prepare();
+    wait = std::system(command.c_str());
+    if (!launcherBrokeDown(stderrPath)) break;
+  }
   return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-}
-
-// True when the launcher itself, not the program, broke down: as a Wine
-// process ends, the host's dynamic loader now and then fails an assertion
-// ("Inconsistency detected by ld.so") and the launcher ends with 127.
-inline bool launcherBrokeDown(const std::string& stderrText) {
-  return !std::string(PROGRAM_LAUNCHER).empty() &&
-         stderrText.find("Inconsistency detected by ld.so") != std::string::npos;
 }
 
 }  // namespace testrun
