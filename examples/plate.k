@@ -1,6 +1,4 @@
 *KEYWORD
-*TITLE
-domed plate of triangular shells
 *NODE
 $#   nid,x,y,z,tc,rc
 1,0.000000,0.000000,0.019615,0,0

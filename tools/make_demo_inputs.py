@@ -120,8 +120,7 @@ def write_plate(path, index_path):
     cells_x, cells_y = PLATE_CELLS
     def node_number(i, j):
         return 1 + i + (cells_x + 1) * j
-    lines = ["*KEYWORD", "*TITLE", "domed plate of triangular shells", "*NODE",
-             "$#   nid,x,y,z,tc,rc"]
+    lines = ["*KEYWORD", "*NODE", "$#   nid,x,y,z,tc,rc"]
     for j in range(cells_y + 1):
         for i in range(cells_x + 1):
             x, y = 0.5 * i, 0.5 * j
