@@ -8,8 +8,9 @@
 - VTK reads the file back: the points are the node cards in section order,
   and each node's normal is the mean direction of its shells' normals.
 - skellion lists one normal per node, and varnoth grows its layers where its
-  direction rule puts them: node m on layer k at m + k * (-n|n|) * thick/num,
-  each layer against the normal, on the other side with --flip.
+  direction rule puts them: the copy of node m on layer k lies at
+  p_m + k * (-n*|n|) * thick / num (n the normal of node m, taken by
+  component), against the normal, and on the other side with --flip.
 """
 import argparse
 import math
