@@ -41,33 +41,49 @@ run() {
   return 1
 }
 
-# Counts the cards of a keyword file by section, with the range of numbers.
-summarize_k() {
+# Lists the cards of a keyword file, "KIND NUMBER" a line, KIND being nodes,
+# solids or shells (a shell's thickness line is passed over).
+list_cards() {
   awk '
     /^\*/ { section = $1; pair = 0; next }
     /^\$/ || NF == 0 { next }
     {
-      line = $0; sub(/^[ \t]+/, "", line); split(line, field, /[ ,]+/); n = field[1] + 0
-      kind = ""
-      if (section == "*NODE") kind = "nodes"
-      else if (section == "*ELEMENT_SOLID") kind = "solids"
+      line = $0; sub(/^[ \t]+/, "", line); split(line, field, /[ ,]+/)
+      if (section == "*NODE") print "nodes", field[1] + 0
+      else if (section == "*ELEMENT_SOLID") print "solids", field[1] + 0
       else if (section ~ /^\*ELEMENT_SHELL/) {
         if (pair) { pair = 0; next }
-        kind = "shells"; pair = (section == "*ELEMENT_SHELL_THICKNESS")
+        pair = (section == "*ELEMENT_SHELL_THICKNESS")
+        print "shells", field[1] + 0
       }
-      if (kind == "") next
-      if (!(kind in count) || n < low[kind]) low[kind] = n
-      if (!(kind in count) || n > high[kind]) high[kind] = n
-      count[kind]++
-    }
+    }' "$1"
+}
+
+count_cards() {  # FILE KIND
+  list_cards "$1" | grep -c "^$2 " || true
+}
+
+# The number of cards of each kind in a keyword file, with the range of their numbers.
+summarize_k() {
+  list_cards "$1" | awk -v file="$1" '
+    !($1 in count) || $2 < low[$1] { low[$1] = $2 }
+    !($1 in count) || $2 > high[$1] { high[$1] = $2 }
+    { count[$1]++ }
     END {
       text = ""
       split("nodes solids shells", kinds, " ")
       for (k = 1; k <= 3; k++) if (kinds[k] in count)
         text = text sprintf("%s%d %s (%d-%d)", text == "" ? "" : ", ", count[kinds[k]], kinds[k],
                             low[kinds[k]], high[kinds[k]])
-      print FILENAME ": " (text == "" ? "no cards" : text)
-    }' "$1"
+      print file ": " (text == "" ? "no cards" : text)
+    }'
+}
+
+# Node and element numbers used more than once in a keyword file (solids and
+# shells share one set of element numbers).
+count_reused_numbers() {
+  list_cards "$1" | awk '{ key = ($1 == "nodes" ? "node " : "element ") $2; if (seen[key]++) reused++ }
+                         END { print reused + 0 }'
 }
 
 # Counts the vertex and triangle lines of an OFF file.
@@ -93,24 +109,6 @@ byu_without_vertices() {
   awk 'NR == 1 { v = $2 } NR <= 2 || NR > 2 + v' "$1"
 }
 
-# Node and element numbers used more than once in a keyword file.
-count_reused_numbers() {
-  awk '
-    /^\*/ { section = $1; pair = 0; next }
-    /^\$/ || NF == 0 { next }
-    {
-      line = $0; sub(/^[ \t]+/, "", line); split(line, field, /[ ,]+/); n = field[1] + 0
-      if (section == "*NODE") { if (nodes[n]++) reused++ }
-      else if (section == "*ELEMENT_SOLID") { if (elements[n]++) reused++ }
-      else if (section ~ /^\*ELEMENT_SHELL/) {
-        if (pair) { pair = 0; next }
-        pair = (section == "*ELEMENT_SHELL_THICKNESS")
-        if (elements[n]++) reused++
-      }
-    }
-    END { print reused + 0 }' "$1"
-}
-
 show() { echo "  -> $*"; }
 
 echo "== Amira tetra mesh (two components) and its outer triangles"
@@ -132,7 +130,7 @@ fi
 
 echo "== Shell plate: its normals, three solid layers against them, its shells and nodes"
 run skellion plate-normals.vtk plate-normals.txt && show "$(summarize_lines plate-normals.txt normals)"
-nodes=$(awk '/^\*/ { inside = ($1 == "*NODE") } inside && /^[ 0-9]/ { n++ } END { print n }' plate.k)
+nodes=$(count_cards plate.k nodes)
 run varnoth plate.k plate-normals.vtk plate.nodes -copy -num 3 -node "$nodes" -thick 0.3 \
     -enum 81 -eval 3 -o plate-layers.k -nodeFile plate-layers.nodes &&
   show "$(summarize_k plate-layers.k)" &&
@@ -144,9 +142,9 @@ run quendle plate.k plate.nodes -v 2 -t 0.2 -o plate-edited.k &&
 run jorvatin plate.k -o plate.nike && show "$(summarize_lines plate.nike 'NIKE node cards')"
 
 echo "== Layers renumbered to follow the tetra model, and the two joined"
-read -r block_nodes block_solids < <(awk '/^\*/ { s = $1; next } /^\$/ { next }
-  s == "*NODE" { n++ } s == "*ELEMENT_SOLID" { e++ } END { print n + 0, e + 0 }' block.k)
-layer_solids=$(awk '/^\*/ { s = $1; next } s == "*ELEMENT_SOLID" && !/^\$/ { e++ } END { print e + 0 }' plate-layers.k)
+block_nodes=$(count_cards block.k nodes)
+block_solids=$(count_cards block.k solids)
+layer_solids=$(count_cards plate-layers.k solids)
 run wendimar plate-layers.k -nnum "$block_nodes" -enum $((block_solids + 1)) \
     -snum $((block_solids + layer_solids + 1)) -sval 2 -o plate-layers-renumbered.k &&
   show "$(summarize_k plate-layers-renumbered.k)"
