@@ -1,7 +1,8 @@
 @echo off
-rem Runs every program of the suite on the example inputs, one after another
-rem as a user would, in a scratch folder whose path it prints. Ends with the
-rem number of programs that did not end with status 0.
+rem Runs the suite over the example inputs as one chain, each step feeding
+rem the next where the formats meet, as examples/run.sh does on Linux, in a
+rem scratch folder whose path it prints. Ends with the number of steps that
+rem did not end with status 0.
 setlocal
 set "here=%~dp0"
 set "PATH=%here%bin;%PATH%"
@@ -12,20 +13,22 @@ copy /y "%here%examples\*" "%work%" >nul
 cd /d "%work%"
 set failures=0
 
-rem Amira imports: a tetra mesh to a keyword file, triangles and a surface to OFF and BYU.
-call :run fennarik tetra.hmascii -o tetra.k
-call :run bevalin triangles.hmascii -o triangles.off
-call :run lumbrax surface.surf -o surface.off
-call :run droskel surface.surf -o surface.byu
-rem Keyword tools: renumber the tetra mesh, then work on the shells of a plate.
-call :run wendimar tetra.k -nnum 1000 -enum 500 -eval 2 -o tetra-renumbered.k
-call :run pelmora plate.k plate.nodes -num 10 -t 0.2 -val 3 -o new-shells.k
-call :run quendle plate.k plate.nodes -v 7 -t 0.3 -o plate-edited.k
-call :run varnoth plate.k plate-normals.vtk plate.nodes -num 2 -node 6 -thick 0.5 -o layers.k -nodeFile layers.nodes
-rem Converters: OFF to BYU, keyword nodes to NIKE, VTK normals to a list.
-call :run halvesk triangles.off -o triangles.byu
-call :run jorvatin nodes.k -o nodes.nike
-call :run skellion normals.vtk normals.txt
+rem Amira tetra mesh (two components) and its outer triangles.
+call :run fennarik block.hmascii -o block.k
+call :run bevalin block.hmascii -o block-surface.off
+call :run halvesk block-surface.off -o block-surface.byu
+rem Amira surface to BYU, directly and through OFF.
+call :run droskel torus.surf -o torus.byu
+call :run lumbrax torus.surf -o torus.off
+call :run halvesk torus.off -o torus-via-off.byu
+rem Shell plate (54 nodes): its normals, three solid layers against them, its shells and nodes.
+call :run skellion plate-normals.vtk plate-normals.txt
+call :run varnoth plate.k plate-normals.vtk plate.nodes -copy -num 3 -node 54 -thick 0.3 -enum 81 -eval 3 -o plate-layers.k -nodeFile plate-layers.nodes
+call :run pelmora plate.k plate.nodes -copy -num 81 -val 2 -t 0.05 -o plate-coated.k
+call :run quendle plate.k plate.nodes -v 2 -t 0.2 -o plate-edited.k
+call :run jorvatin plate.k -o plate.nike
+rem Layers renumbered to follow the tetra model (140 nodes, 432 solids).
+call :run wendimar plate-layers.k -nnum 140 -enum 433 -snum 505 -sval 2 -o plate-layers-renumbered.k
 
 echo.
 echo Outputs are in %work%:

@@ -59,6 +59,6 @@ TEST_P(SurfaceRoute, OffThenByuMatchesDirectByu) {
 INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceRoute,
                          testing::Values("corpus/ahds_simple.surf", "corpus/ahds_full.surf",
                                          "corpus/natex_zfish_simplified.surf",
-                                         "../examples/surface.surf"));
+                                         "../examples/torus.surf"));
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Usage: check-windows-zip.sh BUILD
 # Makes the Windows release zip in BUILD (a MinGW-w64 build folder), unpacks
 # it in a new folder and runs its run-examples.cmd under Wine as a user would
-# in a console: every program must end with status 0.
+# in a console: every program must run and every step end with status 0.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 rm -f "$build"/meshprep-*-windows-x64.zip
@@ -27,10 +27,13 @@ done
 log="$unpacked/run-examples.log"
 status=0
 (cd "$top" && WINEDEBUG=-all wine cmd /c run-examples.cmd) >"$log" 2>&1 || status=$?
-ran=$(grep -c '^\$ ' "$log" || true)
-if [ "$status" -ne 0 ] || grep -q '^(status' "$log" || [ "$ran" -ne ${#programs[@]} ]; then
+not_run=()
+for program in "${programs[@]}"; do
+  grep -q "^\\$ $program " "$log" || not_run+=("$program")
+done
+if [ "$status" -ne 0 ] || grep -q '^(status' "$log" || [ ${#not_run[@]} -ne 0 ]; then
   tr -d '\r' <"$log"
-  echo "run-examples.cmd ended with status $status after $ran of ${#programs[@]} programs"
+  echo "run-examples.cmd ended with status $status; programs not run: ${not_run[*]:-none}"
   exit 1
 fi
-echo "run-examples.cmd ran all ${#programs[@]} programs, each ending with status 0"
+echo "run-examples.cmd ran all ${#programs[@]} programs, every step ending with status 0"
