@@ -2,15 +2,16 @@
 """Every keyword file the suite writes, read with dynakw, an LS-DYNA keyword
 reader written by others (the readers folder, --readers): the same node,
 solid and shell sections, in the same order, with as many cards as the text
-holds and every field as its card says. Without the readers folder the checks
-are skipped, each named, with the status SKIPPED."""
+holds and every field as its card says. Without the readers folder every
+check is named as skipped and the run ends with status 77, which CTest
+reports as skipped."""
 import importlib
 import os
 import sys
 
 import reader_check
 import runs
-from our_text import SECTIONS, keyword_sections
+from our_text import SECTIONS, WrongLayout, keyword_sections
 
 SKIPPED = 77
 
@@ -47,17 +48,21 @@ def dynakw_sections(path, dynakw_reader):
                 raise reader_check.Disagreement(f"dynakw takes {name} for {keyword.type.name}")
             columns = {}
             for card in keyword.cards.values():
-                columns.update({column: values for column, values in card.items()
-                                if column not in columns})
+                for column, values in card.items():
+                    columns.setdefault(column, values)
             sections.append((name, columns))
     return sections
 
 
 def check(path, dynakw_reader):
     ours = keyword_sections(path)
+    if not ours:
+        raise WrongLayout(f"{path}: no node, solid or shell section")
     theirs = dynakw_sections(path, dynakw_reader)
-    reader_check.same("sections", [name for name, _ in theirs], [name for name, _ in ours],
-                      "dynakw")
+    names = [[name for name, _ in sections] for sections in (theirs, ours)]
+    if names[0] != names[1]:
+        raise reader_check.Disagreement(f"dynakw reads the sections {names[0]}, "
+                                        f"the text holds {names[1]}")
     for number, ((name, columns), (_, read)) in enumerate(zip(ours, theirs), 1):
         for column, values in columns.items():
             reader_check.same(f"{column} fields of {name} (section {number})",

@@ -42,7 +42,8 @@ def records(lines, first, count, width, kind, where):
     """`count` lines of `width` values from lines[first] on, as an array of
     their values made by `kind` (int, float or another conversion of a text)."""
     if first + count > len(lines):
-        raise WrongLayout(f"{where}: {max(len(lines) - first, 0)} record lines where {count} belong")
+        raise WrongLayout(f"{where}: {max(len(lines) - first, 0)} record lines "
+                          f"where {count} belong")
     rows = [typed(numbers(lines[first + i], (width,), f"{where} line {first + i + 1}"),
                   [kind] * width, f"{where} line {first + i + 1}")
             for i in range(count)]
