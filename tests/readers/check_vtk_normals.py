@@ -73,7 +73,7 @@ def varnoth_reads(path, nodes, bin_dir, folder):
 def check(path, bin_dir, work):
     normals = first_normals(path)
     count = len(normals)
-    folder = os.path.join(work, os.path.basename(path))
+    folder = os.path.join(work, os.path.relpath(path, suite_runs.ROOT).replace(os.sep, "_"))
     values, stdout = skellion_list(path, bin_dir, folder)
     if f"normals found : {count}\n" not in stdout:
         raise reader_check.Disagreement(f"VTK reads {count} normals, skellion says: "
