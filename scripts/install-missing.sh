@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when they are missing:
 # a C++ compiler, make and CMake; with --tests also GoogleTest (with its
-# sources, built for Windows too), the MinGW-w64 cross compiler, Wine and
-# Python (for the bad-input matrix); with --fuzz also clang and its libFuzzer
+# sources, built for Windows too), the MinGW-w64 cross compiler, Wine,
+# Python (for the bad-input matrix) and, for Debian's own python3, VTK, meshio
+# and numpy (for the reader checks); with --fuzz also clang and its libFuzzer
 # and sanitizer runtimes.
 set -euo pipefail
 missing=()
@@ -17,6 +18,9 @@ for wanted in "$@"; do
       command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64 mingw-w64)
       command -v wine >/dev/null || missing+=(wine wine64)
       command -v python3 >/dev/null || missing+=(python3)
+      for wanted_module in vtkmodules:python3-vtk9 meshio:python3-meshio numpy:python3-numpy; do
+        /usr/bin/python3 -c "import ${wanted_module%%:*}" 2>/dev/null || missing+=("${wanted_module#*:}")
+      done
       ;;
     --fuzz)
       command -v clang++ >/dev/null || missing+=(clang)
