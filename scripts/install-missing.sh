@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when they are missing:
 # a C++ compiler, make and CMake; with --tests also GoogleTest (with its
-# sources, built for Windows too), the MinGW-w64 cross compiler, Wine and
-# Python (for the bad-input matrix); with --fuzz also clang and its libFuzzer
-# and sanitizer runtimes.
+# sources, built for Windows too), the MinGW-w64 cross compiler, Wine,
+# Python (for the bad-input matrix), man (for the manual pages) and
+# dpkg-shlibdeps (for the Debian package); with --fuzz also clang and its
+# libFuzzer and sanitizer runtimes.
 set -euo pipefail
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -17,6 +18,8 @@ for wanted in "$@"; do
       command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64 mingw-w64)
       command -v wine >/dev/null || missing+=(wine wine64)
       command -v python3 >/dev/null || missing+=(python3)
+      command -v man >/dev/null || missing+=(man-db)
+      command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
       ;;
     --fuzz)
       command -v clang++ >/dev/null || missing+=(clang)
