@@ -47,9 +47,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUITE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The summary above is the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "console programs that prepare finite-element models
-Eleven small programs for preparing finite-element models from surface and
+    "Eleven small programs for preparing finite-element models from surface and
 volume meshes: they import Amira exports (HyperMesh ASCII and surface files)
 to LS-DYNA keyword files, OFF and BYU, create and edit elements in keyword
 files (new shells, part numbers and thicknesses, renumbering, solid layers
