@@ -3,25 +3,29 @@
 # The page's source is roff (man macros); in it @VERSION@ stands for the
 # suite's version and @NAME@ for the text of COMMON/NAME.roff, the passages
 # that several pages share.
+cmake_minimum_required(VERSION 3.16)
 foreach(required SOURCE OUTPUT COMMON VERSION)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "GenerateManPage.cmake needs -D${required}=...")
   endif()
 endforeach()
 
+set(known VERSION)
 file(GLOB passages "${COMMON}/*.roff")
 foreach(passage ${passages})
   get_filename_component(name "${passage}" NAME_WE)
   file(READ "${passage}" text)
   string(REGEX REPLACE "\n$" "" "${name}" "${text}")
+  list(APPEND known "${name}")
 endforeach()
 
 file(READ "${SOURCE}" page)
-# A placeholder that names no passage would reach the page as text.
-string(REGEX MATCHALL "@[A-Za-z_-]+@" placeholders "${page}")
+# Only the version and the passages are put in: any other placeholder is a
+# mistake in the page.
+string(REGEX MATCHALL "@[A-Za-z0-9_]+@" placeholders "${page}")
 foreach(placeholder ${placeholders})
   string(REGEX REPLACE "^@(.*)@$" "\\1" name "${placeholder}")
-  if(NOT DEFINED "${name}")
+  if(NOT name IN_LIST known)
     message(FATAL_ERROR "${SOURCE}: ${placeholder} names no passage in ${COMMON}")
   endif()
 endforeach()
