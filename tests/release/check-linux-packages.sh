@@ -64,7 +64,7 @@ for program in "${programs[@]}"; do
   # gzip -9n: maximum compression flag, no file name, no time stamp.
   header=$(od -An -tx1 -N10 "$page" | tr -d ' \n')
   [ "$header" = 1f8b0800000000000203 ] || fail "$program.1.gz has the gzip header $header"
-  warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)
+  warnings=$(man --warnings=w -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$program.1.gz renders with warnings: $warnings"
   status=0
   packaged=$("$unpacked/usr/bin/$program" </dev/null) || status=$?

@@ -37,7 +37,7 @@ for program in "$@"; do
   [ "$found" = "$page" ] || fail "man -w finds '$found', not $page"
 
   rendered="$tree/$program.txt"
-  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$rendered") || fail "man -l failed"
+  warnings=$(MANWIDTH=80 man --warnings=w -l "$page" 2>&1 >"$rendered") || fail "man -l failed"
   [ -z "$warnings" ] || fail "renders with warnings: $warnings"
   name_line=$(section NAME | sed -n '1s/^ *//p')
   [[ "$name_line" == "$program - "* ]] || fail "NAME line reads '$name_line'"
