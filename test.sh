@@ -2,7 +2,8 @@
 # Installs what the build needs (Debian packages) when it is missing, builds
 # the suite with warnings as errors and runs every test: the Windows build
 # (cross-compiled with MinGW-w64) under Wine, its command-line cases from the
-# Linux build's case runner; then the same tests again under
+# Linux build's case runner; the release packages (the Windows zip, the
+# Linux tar.gz and .deb); then the same tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
@@ -46,6 +47,8 @@ for variant in release asan; do
     ctest --test-dir "$windows" -j"$jobs" --output-on-failure --repeat until-pass:2
     echo "== windows release zip: run-examples.cmd under Wine"
     "$root/tests/release/check-windows-zip.sh" "$windows"
+    echo "== linux release packages: the tar.gz and the .deb, unpacked"
+    "$root/tests/release/check-linux-packages.sh" "$build"
   fi
   echo "== $variant tests"
   # A failed allocation must reach the program as a null pointer, as it does

@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs when they are missing:
 # a C++ compiler, make and CMake; with --tests also GoogleTest (with its
 # sources, built for Windows too), the MinGW-w64 cross compiler, Wine,
-# Python (for the bad-input matrix) and, for Debian's own python3, VTK, meshio
-# and numpy (for the reader checks); with --fuzz also clang and its libFuzzer
-# and sanitizer runtimes.
+# Python (for the bad-input matrix), for Debian's own python3 VTK, meshio and
+# numpy (for the reader checks), man (for the manual pages) and dpkg-shlibdeps
+# (for the Debian package); with --fuzz also clang and its libFuzzer and
+# sanitizer runtimes.
 set -euo pipefail
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -21,6 +22,8 @@ for wanted in "$@"; do
       for wanted_module in vtkmodules:python3-vtk9 meshio:python3-meshio numpy:python3-numpy; do
         /usr/bin/python3 -c "import ${wanted_module%%:*}" 2>/dev/null || missing+=("${wanted_module#*:}")
       done
+      command -v man >/dev/null || missing+=(man-db)
+      command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
       ;;
     --fuzz)
       command -v clang++ >/dev/null || missing+=(clang)
