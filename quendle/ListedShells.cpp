@@ -6,15 +6,9 @@
 
 namespace {
 
-constexpr std::size_t kPartColumn = 8;  // the part field follows the first 8 columns
-constexpr std::size_t kPartEnd = 16;    // and ends at column 16
-constexpr std::size_t kThicknessWidth = 64;
+constexpr std::size_t kPartEnd = 16;  // the part field ends at column 16
 // What the 61 bits of a card length hold: far more than any file.
 constexpr std::size_t kLargestCardLength = (std::size_t{1} << 61) - 1;
-
-bool onlySpace(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char ch) { return isCSpace(ch); });
-}
 
 }  // namespace
 
@@ -29,30 +23,51 @@ bool partInFixedColumns(std::size_t numberEnd, std::string_view card) {
 }
 
 void ListedShells::read(LineReader& lines, const WantedNumbers& wanted) {
+  static_assert(kEditBlockSize <= UINT32_MAX, "offsets into a block are kept in 32 bits");
   std::string_view line;
+  // Characters read from the section start, to tell the reader's blocks
+  // apart: a card's block starts `offset` characters before the card.
+  long long read = 0;
+  long long keptBlockStart = 0;
   for (;;) {
     const LineReader::Position card = lines.tell();
+    const long long cardStart = read;
     if (!lines.next(line)) break;
-    if (onlySpace(line)) continue;
+    read += static_cast<long long>(line.size());
     CScan scan(line);
     int number = 0;
-    if (!scan.d(number)) break;
+    if (!scan.d(number)) {
+      if (scan.onlySpaceLeft()) continue;  // a blank line before a card
+      break;
+    }
     if (!wanted.contains(number)) {
-      lines.next(line);  // its thickness line
+      if (lines.next(line)) read += static_cast<long long>(line.size());  // its thickness line
       continue;
     }
     // Places are kept in 32 bits: a list that finds more shells than that
     // is far beyond any memory anyway.
     if (shells_.size() == UINT32_MAX) failIndexMemory();
+    const long long blockStart = cardStart - static_cast<long long>(card.offset);
+    if (blocks_.empty() || blockStart != keptBlockStart) {
+      blocks_.push_back(card.block);
+      keptBlockStart = blockStart;
+    }
     ListedShell shell{};
-    shell.card = card;
+    shell.block = static_cast<std::uint32_t>(blocks_.size() - 1);
+    shell.offset = static_cast<std::uint32_t>(card.offset);
     shell.cardLength = line.size() & kLargestCardLength;
     shell.partInColumns = partInFixedColumns(scan.position(), line);
-    shell.thicknessFixed = lines.next(line) && contentLength(line) == kThicknessWidth;
+    std::string_view thickness;
+    const bool thicknessRead = lines.next(thickness);
+    if (thicknessRead) read += static_cast<long long>(thickness.size());
+    shell.thicknessFixed = thicknessRead && contentLength(thickness) == kThicknessWidth;
     byNumber_.emplace_back(number, static_cast<std::uint32_t>(shells_.size()));
     shells_.push_back(shell);
   }
-  std::sort(byNumber_.begin(), byNumber_.end());
+  // Block order is number order in most files: then there is nothing to sort.
+  if (!std::is_sorted(byNumber_.begin(), byNumber_.end())) {
+    std::sort(byNumber_.begin(), byNumber_.end());
+  }
 }
 
 std::size_t ListedShells::endFrom(std::size_t from) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -11,22 +12,28 @@
 #include "quendle/WantedNumbers.h"
 #include "shared/LineReader.h"
 
-// One indexed shell: where its card starts and whether its part field and
-// its thickness line can be overwritten in place. A position's offset
-// counts the characters read from the start of its block, so a column of
-// the card, or the line after it, lies that many characters further on.
-struct ListedShell {
-  LineReader::Position card;
-  std::uint64_t cardLength : 61;    // the card line with its line end
-  std::uint64_t partInColumns : 1;  // number ends at column 8, line reaches 16
-  std::uint64_t thicknessFixed : 1; // a thickness line of exactly 64 characters
-  std::uint64_t renumbered : 1;     // its card no longer reads as the number read first
+// The blocks that the edited file is read in: a reader with blocks this
+// small rereads little for a seek, and every line it reads starts at most
+// this many characters into its block.
+constexpr std::size_t kEditBlockSize = 4096;
 
-  LineReader::Position at(std::size_t characters) const {
-    LineReader::Position position = card;
-    position.offset += characters;
-    return position;
-  }
+// The fields that an edit overwrites: the part field follows the first 8
+// columns of the card, and the thickness line holds 64 characters.
+constexpr std::size_t kPartColumn = 8;
+constexpr std::size_t kThicknessWidth = 64;
+
+// One indexed shell: where its card starts and whether its part field and
+// its thickness line can be overwritten in place. The card lies `offset`
+// characters into block `block` of the reader (ListedShells::blockStart),
+// so a column of the card, or the line after it, lies that many characters
+// further on.
+struct ListedShell {
+  std::uint32_t block;
+  std::uint32_t offset;
+  std::uint64_t cardLength : 61;     // the card line with its line end
+  std::uint64_t partInColumns : 1;   // number ends at column 8, line reaches 16
+  std::uint64_t thicknessFixed : 1;  // a thickness line of exactly 64 characters
+  std::uint64_t renumbered : 1;      // its card no longer reads as the number read first
 };
 
 // The shell block is the card and thickness-line pairs from the section
@@ -61,6 +68,14 @@ public:
   void renumber(std::size_t place, std::optional<int> card);
 
   ListedShell& operator[](std::size_t place) { return shells_[place]; }
+  const ListedShell& operator[](std::size_t place) const { return shells_[place]; }
+  std::size_t size() const { return shells_.size(); }
+  // Where block `block` starts.
+  LineReader::Position blockStart(std::uint32_t block) const { return {blocks_[block], 0}; }
+  // The place `characters` into the card of `shell`.
+  LineReader::Position at(const ListedShell& shell, std::size_t characters) const {
+    return {blocks_[shell.block], shell.offset + characters};
+  }
 
 private:
   // The end of the block for a search that reaches `from`.
@@ -69,6 +84,7 @@ private:
   // `end`.
   bool firstIn(int wanted, std::size_t from, std::size_t end, std::size_t& place) const;
 
+  IndexDeque<std::fpos_t> blocks_;  // of the reader, those that hold a kept card
   IndexDeque<ListedShell> shells_;
   IndexVector<std::pair<int, std::uint32_t>> byNumber_;  // (number, place), sorted
   IndexSet<std::pair<int, std::uint32_t>> renumberedByNumber_;

@@ -2,14 +2,11 @@
 
 #include <cstdio>
 #include <optional>
-#include <string_view>
 
 #include "shared/CPrint.h"
 #include "shared/CScan.h"
 
 namespace {
-
-constexpr std::size_t kPartColumn = 8;  // the part field follows the first 8 columns
 
 // A part number of 8 digits leaves no blank between the element number and
 // itself.
@@ -18,24 +15,64 @@ constexpr int kSmallestJoiningPart = 10000000;
 }  // namespace
 
 ShellEditor::ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& edit)
-    : lines_(lines), out_(out), edit_(edit) {
+    : lines_(lines), out_(out), edit_(edit), block_(lines, out) {
   if (edit.newPart) cprint::d(partText_, edit.part, 8);
   for (int node = 0; edit.newThickness && node < 4; ++node) {
     cprint::f(thicknessText_, edit.thickness, 8, 16);
   }
 }
 
-bool ShellEditor::seekForWrite(const LineReader::Position& position) {
+bool ShellEditor::seek(const LineReader::Position& position) {
   if (lines_.seek(position)) return true;
   std::fputs("failed to seek", stdout);
   return false;
 }
 
-bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place) {
+std::size_t ShellEditor::reach(const ListedShell& shell) const {
+  return shell.offset + shell.cardLength + (edit_.newThickness ? kThicknessWidth : 0);
+}
+
+bool ShellEditor::holdBlockOf(const ListedShells& shells, std::size_t place, bool& held) {
+  const ListedShell& shell = shells[place];
+  held = reach(shell) <= EditedBlock::kSpan;
+  // A shell edited straight in the file may lie inside the held text, which
+  // then must not be written back over it later.
+  bool positioned = held ? true : block_.release();
+  if (held && !block_.holds(shell.block)) {
+    std::size_t first = place;
+    while (first > 0 && shells[first - 1].block == shell.block) --first;
+    std::size_t size = 0;
+    for (std::size_t kept = first; kept < shells.size() && shells[kept].block == shell.block;
+         ++kept) {
+      const std::size_t needed = reach(shells[kept]);
+      if (needed <= EditedBlock::kSpan && needed > size) size = needed;
+    }
+    positioned = block_.hold(shell.block, shells.blockStart(shell.block), size);
+  }
+  if (!positioned) std::fputs("failed to seek", stdout);
+  return positioned;
+}
+
+bool ShellEditor::write(const ListedShells& shells, const ListedShell& shell, bool held,
+                        std::size_t column, std::string_view text) {
+  if (held) {
+    block_.put(shell.offset + column, text);
+    return true;
+  }
+  if (!seek(shells.at(shell, column))) return false;
+  out_.s(text).drain();
+  return true;
+}
+
+bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place, bool held) {
   ListedShell& shell = shells[place];
-  if (!seekForWrite(shell.card)) return false;
   std::string_view line;
-  lines_.next(line);
+  if (held) {
+    line = block_.text(shell.offset, shell.cardLength);
+  } else {
+    if (!seek(shells.at(shell, 0))) return false;
+    lines_.next(line);
+  }
   CScan scan(line);
   int number = 0;
   if (!scan.d(number)) {
@@ -53,16 +90,23 @@ int ShellEditor::edit(ListedShells& shells, std::size_t place, int number) {
     std::printf("Failed to edit shell # in place, not in fixed columns: %d\n", number);
     return -9;
   }
+  if (!edit_.newPart && !edit_.newThickness) return 0;
+  bool held = false;
+  if (!holdBlockOf(shells, place, held)) return -12;
   if (edit_.newPart) {
-    if (!seekForWrite(shell.at(kPartColumn))) return -12;
-    out_.s(partText_).drain();
+    if (!write(shells, shell, held, kPartColumn, partText_)) return -12;
     if (edit_.verbose) std::printf("replaced shell material of shell#: %d\n", number);
-    if (edit_.part >= kSmallestJoiningPart && !rereadCard(shells, place)) return -12;
+    if (edit_.part >= kSmallestJoiningPart && !rereadCard(shells, place, held)) return -12;
   }
   if (edit_.newThickness) {
-    if (!seekForWrite(shell.at(shell.cardLength))) return -12;
-    out_.s(thicknessText_).drain();
+    if (!write(shells, shell, held, shell.cardLength, thicknessText_)) return -12;
     if (edit_.verbose) std::printf("replaced thickness of shell#: %d\n", number);
   }
   return 0;
+}
+
+int ShellEditor::finish() {
+  if (block_.release()) return 0;
+  std::fputs("failed to seek", stdout);
+  return -12;
 }

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "quendle/EditedBlock.h"
 #include "quendle/ListedShells.h"
 #include "shared/LineReader.h"
 #include "shared/TextWriter.h"
@@ -20,7 +22,9 @@ struct ShellEdit {
 
 // Writes the edits through `lines`, the reader of the edited stream, and
 // `out`, its writer. The texts are formatted once: every edit writes the
-// same ones.
+// same ones. A shell whose card and thickness line lie in the first
+// EditedBlock::kSpan characters of its block is edited in the held block;
+// any other straight in the file.
 class ShellEditor {
 public:
   ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& edit);
@@ -30,18 +34,30 @@ public:
   // its own line end. Returns 0, or the status of the failure after
   // printing its message.
   int edit(ListedShells& shells, std::size_t place, int number);
+  // Writes back the held block. Returns 0, or the status of the failure
+  // after printing its message.
+  int finish();
 
 private:
+  // The characters of the shell's block that its edit needs.
+  std::size_t reach(const ListedShell& shell) const;
+  // Holds the block of the shell at `place`: as far as the edits of all
+  // the shells kept there need, when the shell can be edited there.
+  bool holdBlockOf(const ListedShells& shells, std::size_t place, bool& held);
+  // Overwrites the shell's text from `column` on with `text`.
+  bool write(const ListedShells& shells, const ListedShell& shell, bool held, std::size_t column,
+             std::string_view text);
   // Reads the card at `place` as it stands after its part field was
   // written and tells `shells` what number it now begins with.
-  bool rereadCard(ListedShells& shells, std::size_t place);
-  // Puts the stream at `position` for a write; a seek that fails prints
-  // "failed to seek".
-  bool seekForWrite(const LineReader::Position& position);
+  bool rereadCard(ListedShells& shells, std::size_t place, bool held);
+  // Puts the stream at `position`; a seek that fails prints "failed to
+  // seek".
+  bool seek(const LineReader::Position& position);
 
   LineReader& lines_;
   TextWriter& out_;
   const ShellEdit& edit_;
+  EditedBlock block_;
   std::string partText_;       // "%8d"
   std::string thicknessText_;  // "%16.8f" four times
 };

@@ -138,8 +138,7 @@ int main(int argc, char** argv) {
   TextWriter out(editedFile.get(), editedName);
   if (output.given && !copyKeywordFile(keywordName, out)) return -14;
 
-  // Small blocks: every edit seeks, and a seek rereads up to one block.
-  LineReader lines(editedFile.get(), editedName, 4096);
+  LineReader lines(editedFile.get(), editedName, kEditBlockSize);
   if (const int status = findShellSection(lines); status != 0) return status;
 
   IndexListReader list;
@@ -149,7 +148,10 @@ int main(int argc, char** argv) {
   ListedShells shells;
   shells.read(lines, wanted);
   ShellEditor editor(lines, out, edit);
-  if (const int status = editListed(wanted, shells, editor); status != 0) return status;
+  const int status = editListed(wanted, shells, editor);
+  const int written = editor.finish();  // what was edited before a failure stays
+  if (status != 0) return status;
+  if (written != 0) return written;
 
   if (!finishWriting(out)) return -14;
   std::fputs("Reached end of nodes file.\n", stdout);
