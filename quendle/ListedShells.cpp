@@ -76,10 +76,10 @@ std::size_t ListedShells::endFrom(std::size_t from) const {
 }
 
 bool ListedShells::firstIn(int wanted, std::size_t from, std::size_t end,
-                           std::size_t& place) const {
+                           std::size_t& place) {
   const auto first = std::make_pair(wanted, static_cast<std::uint32_t>(from));
   place = end;
-  auto at = std::lower_bound(byNumber_.begin(), byNumber_.end(), first);
+  auto at = byNumber_.begin() + static_cast<std::ptrdiff_t>(lowerBound(first));
   while (at != byNumber_.end() && at->first == wanted && shells_[at->second].renumbered) ++at;
   if (at != byNumber_.end() && at->first == wanted) place = at->second;
   const auto moved = renumberedByNumber_.lower_bound(first);
@@ -89,7 +89,22 @@ bool ListedShells::firstIn(int wanted, std::size_t from, std::size_t end,
   return place < end;
 }
 
-bool ListedShells::find(int wanted, std::size_t from, std::size_t& place) const {
+std::size_t ListedShells::lowerBound(const std::pair<int, std::uint32_t>& key) {
+  const auto isLowerBound = [&](std::size_t at) {
+    return (at == byNumber_.size() || !(byNumber_[at] < key)) &&
+           (at == 0 || byNumber_[at - 1] < key);
+  };
+  // A list in block order, ascending or descending, searches next to where
+  // it searched before.
+  for (const std::size_t near : {lastFound_ + 1, lastFound_, lastFound_ - 1}) {
+    if (near <= byNumber_.size() && isLowerBound(near)) return lastFound_ = near;
+  }
+  lastFound_ = static_cast<std::size_t>(
+      std::lower_bound(byNumber_.begin(), byNumber_.end(), key) - byNumber_.begin());
+  return lastFound_;
+}
+
+bool ListedShells::find(int wanted, std::size_t from, std::size_t& place) {
   return firstIn(wanted, from, endFrom(from), place) || firstIn(wanted, 0, endFrom(0), place);
 }
 

@@ -63,7 +63,7 @@ public:
   // The place of the first shell numbered `wanted` from place `from` on up
   // to the end of the block, else the first one from the section start (the
   // search wraps there); false when neither part of the search meets one.
-  bool find(int wanted, std::size_t from, std::size_t& place) const;
+  bool find(int wanted, std::size_t from, std::size_t& place);
   // The card at `place` now reads as `card`, or ends the block (empty).
   void renumber(std::size_t place, std::optional<int> card);
 
@@ -82,13 +82,16 @@ private:
   std::size_t endFrom(std::size_t from) const;
   // The first shell numbered `wanted` among the places from `from` up to
   // `end`.
-  bool firstIn(int wanted, std::size_t from, std::size_t end, std::size_t& place) const;
+  bool firstIn(int wanted, std::size_t from, std::size_t end, std::size_t& place);
+  // The first entry of `byNumber_` that is not below `key`.
+  std::size_t lowerBound(const std::pair<int, std::uint32_t>& key);
 
   IndexDeque<std::fpos_t> blocks_;  // of the reader, those that hold a kept card
   IndexDeque<ListedShell> shells_;
   IndexVector<std::pair<int, std::uint32_t>> byNumber_;  // (number, place), sorted
   IndexSet<std::pair<int, std::uint32_t>> renumberedByNumber_;
   IndexSet<std::uint32_t> endPlaces_;
+  std::size_t lastFound_ = 0;  // what lowerBound() returned last
 };
 
 // The length of a line before its line end ("\n" or "\r\n", or none at the
