@@ -4,13 +4,7 @@
 
 bool EditedBlock::hold(std::uint32_t block, const LineReader::Position& start, std::size_t size) {
   if (!release() || !lines_.seek(start)) return false;
-  std::size_t got = 0;
-  std::string_view line;
-  while (got < size && lines_.next(line)) {
-    const std::size_t piece = line.size() < size - got ? line.size() : size - got;
-    std::memcpy(text_ + got, line.data(), piece);
-    got += piece;
-  }
+  lines_.read(text_, size);
   held_ = true;
   block_ = block;
   start_ = start;

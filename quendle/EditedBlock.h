@@ -25,9 +25,9 @@ public:
   // Whether `block` is held.
   bool holds(std::uint32_t block) const { return held_ && block_ == block; }
   // Writes back the block held before, then reads the first `size`
-  // characters (at most kSpan, all of them read before by the pass over
-  // the shell block) of the block that starts at `start`, known as `block`.
-  // False when the stream cannot be positioned.
+  // characters (at most kSpan, all of them lying in lines that the pass
+  // over the shell block read) of the block that starts at `start`, known
+  // as `block`. False when the stream cannot be positioned.
   bool hold(std::uint32_t block, const LineReader::Position& start, std::size_t size);
   // Overwrites the held characters from `at` on with `text`.
   void put(std::size_t at, std::string_view text);

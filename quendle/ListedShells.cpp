@@ -22,7 +22,7 @@ bool partInFixedColumns(std::size_t numberEnd, std::string_view card) {
   return numberEnd == kPartColumn && contentLength(card) >= kPartEnd;
 }
 
-void ListedShells::read(LineReader& lines, const WantedNumbers& wanted) {
+void ListedShells::read(LineReader& lines, WantedNumbers& wanted) {
   static_assert(kEditBlockSize <= UINT32_MAX, "offsets into a block are kept in 32 bits");
   std::string_view line;
   // Characters read from the section start, to tell the reader's blocks

@@ -59,7 +59,7 @@ class ListedShells {
 public:
   // Reads the block from the line that `lines` reads next, keeping the
   // shells whose numbers `wanted` names.
-  void read(LineReader& lines, const WantedNumbers& wanted);
+  void read(LineReader& lines, WantedNumbers& wanted);
   // The place of the first shell numbered `wanted` from place `from` on up
   // to the end of the block, else the first one from the section start (the
   // search wraps there); false when neither part of the search meets one.

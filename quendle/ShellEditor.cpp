@@ -8,6 +8,12 @@
 
 namespace {
 
+// Every positioning of the edited stream that fails prints this.
+bool failedToSeek() {
+  std::fputs("failed to seek", stdout);
+  return false;
+}
+
 // A part number of 8 digits leaves no blank between the element number and
 // itself.
 constexpr int kSmallestJoiningPart = 10000000;
@@ -23,10 +29,14 @@ ShellEditor::ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& ed
 }
 
 bool ShellEditor::seek(const LineReader::Position& position) {
-  if (lines_.seek(position)) return true;
-  std::fputs("failed to seek", stdout);
-  return false;
+  return lines_.seek(position) || failedToSeek();
 }
+
+bool ShellEditor::editable(const ListedShell& shell) const {
+  return (!edit_.newPart || shell.partInColumns) && (!edit_.newThickness || shell.thicknessFixed);
+}
+
+bool ShellEditor::release() { return block_.release() || failedToSeek(); }
 
 std::size_t ShellEditor::reach(const ListedShell& shell) const {
   return shell.offset + shell.cardLength + (edit_.newThickness ? kThicknessWidth : 0);
@@ -37,20 +47,19 @@ bool ShellEditor::holdBlockOf(const ListedShells& shells, std::size_t place, boo
   held = reach(shell) <= EditedBlock::kSpan;
   // A shell edited straight in the file may lie inside the held text, which
   // then must not be written back over it later.
-  bool positioned = held ? true : block_.release();
-  if (held && !block_.holds(shell.block)) {
-    std::size_t first = place;
-    while (first > 0 && shells[first - 1].block == shell.block) --first;
-    std::size_t size = 0;
-    for (std::size_t kept = first; kept < shells.size() && shells[kept].block == shell.block;
-         ++kept) {
-      const std::size_t needed = reach(shells[kept]);
-      if (needed <= EditedBlock::kSpan && needed > size) size = needed;
-    }
-    positioned = block_.hold(shell.block, shells.blockStart(shell.block), size);
+  if (!held) return release();
+  if (block_.holds(shell.block)) return true;
+  // As far as the edits of the block's shells reach, each inside its own
+  // lines (a shell that cannot be edited may reach further).
+  std::size_t first = place;
+  while (first > 0 && shells[first - 1].block == shell.block) --first;
+  std::size_t size = 0;
+  for (std::size_t kept = first; kept < shells.size() && shells[kept].block == shell.block;
+       ++kept) {
+    const std::size_t needed = reach(shells[kept]);
+    if (editable(shells[kept]) && needed <= EditedBlock::kSpan && needed > size) size = needed;
   }
-  if (!positioned) std::fputs("failed to seek", stdout);
-  return positioned;
+  return block_.hold(shell.block, shells.blockStart(shell.block), size) || failedToSeek();
 }
 
 bool ShellEditor::write(const ListedShells& shells, const ListedShell& shell, bool held,
@@ -64,7 +73,7 @@ bool ShellEditor::write(const ListedShells& shells, const ListedShell& shell, bo
   return true;
 }
 
-bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place, bool held) {
+bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place, bool& held) {
   ListedShell& shell = shells[place];
   std::string_view line;
   if (held) {
@@ -75,18 +84,19 @@ bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place, bool held)
   }
   CScan scan(line);
   int number = 0;
-  if (!scan.d(number)) {
-    shells.renumber(place, std::nullopt);
-    return true;
-  }
-  shell.partInColumns = partInFixedColumns(scan.position(), line);
-  shells.renumber(place, number);
+  const bool readsAsNumber = scan.d(number);
+  if (readsAsNumber) shell.partInColumns = partInFixedColumns(scan.position(), line);
+  // Renumbering takes index memory, whose failure ends the run at once:
+  // what was edited in the held block is written first.
+  if (held && !release()) return false;
+  held = false;
+  shells.renumber(place, readsAsNumber ? std::optional<int>(number) : std::nullopt);
   return true;
 }
 
 int ShellEditor::edit(ListedShells& shells, std::size_t place, int number) {
   const ListedShell& shell = shells[place];
-  if ((edit_.newPart && !shell.partInColumns) || (edit_.newThickness && !shell.thicknessFixed)) {
+  if (!editable(shell)) {
     std::printf("Failed to edit shell # in place, not in fixed columns: %d\n", number);
     return -9;
   }
@@ -105,8 +115,4 @@ int ShellEditor::edit(ListedShells& shells, std::size_t place, int number) {
   return 0;
 }
 
-int ShellEditor::finish() {
-  if (block_.release()) return 0;
-  std::fputs("failed to seek", stdout);
-  return -12;
-}
+int ShellEditor::finish() { return release() ? 0 : -12; }

@@ -39,6 +39,10 @@ public:
   int finish();
 
 private:
+  // Whether the shell's fields lie in the columns that the edit writes.
+  bool editable(const ListedShell& shell) const;
+  // Writes back the held block; a seek that fails prints "failed to seek".
+  bool release();
   // The characters of the shell's block that its edit needs.
   std::size_t reach(const ListedShell& shell) const;
   // Holds the block of the shell at `place`: as far as the edits of all
@@ -48,8 +52,9 @@ private:
   bool write(const ListedShells& shells, const ListedShell& shell, bool held, std::size_t column,
              std::string_view text);
   // Reads the card at `place` as it stands after its part field was
-  // written and tells `shells` what number it now begins with.
-  bool rereadCard(ListedShells& shells, std::size_t place, bool held);
+  // written and tells `shells` what number it now begins with; the held
+  // block is written back first (`held` false from then on).
+  bool rereadCard(ListedShells& shells, std::size_t place, bool& held);
   // Puts the stream at `position`; a seek that fails prints "failed to
   // seek".
   bool seek(const LineReader::Position& position);

@@ -27,8 +27,20 @@ void WantedNumbers::read(IndexListReader& list) {
   named_.shrink_to_fit();
 }
 
-bool WantedNumbers::contains(int number) const {
-  const auto after = std::upper_bound(named_.begin(), named_.end(), number,
-                                      [](int value, const Run& run) { return value < run.first; });
-  return after != named_.begin() && number <= std::prev(after)->last;
+bool WantedNumbers::contains(int number) {
+  // The run of named numbers that `number` lies in or after: most blocks
+  // number their shells in ascending order, so it is the one found before
+  // or the next.
+  const auto liesFrom = [&](std::size_t at) {
+    return at < named_.size() && named_[at].first <= number &&
+           (at + 1 == named_.size() || number < named_[at + 1].first);
+  };
+  if (!liesFrom(near_) && !liesFrom(++near_)) {
+    const auto after =
+        std::upper_bound(named_.begin(), named_.end(), number,
+                         [](int value, const Run& run) { return value < run.first; });
+    if (after == named_.begin()) return false;
+    near_ = static_cast<std::size_t>(after - named_.begin()) - 1;
+  }
+  return number <= named_[near_].last;
 }

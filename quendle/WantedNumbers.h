@@ -22,9 +22,10 @@ public:
   // The numbers in list order.
   const IndexVector<Run>& inOrder() const { return inOrder_; }
   // Whether the list names `number` anywhere.
-  bool contains(int number) const;
+  bool contains(int number);
 
 private:
   IndexVector<Run> inOrder_;
   IndexVector<Run> named_;  // sorted, disjoint and not adjacent
+  std::size_t near_ = 0;    // where contains() found its run last
 };
