@@ -75,8 +75,7 @@ std::size_t ListedShells::endFrom(std::size_t from) const {
   return end == endPlaces_.end() ? shells_.size() : *end;
 }
 
-bool ListedShells::firstIn(int wanted, std::size_t from, std::size_t end,
-                           std::size_t& place) {
+bool ListedShells::firstIn(int wanted, std::size_t from, std::size_t end, std::size_t& place) {
   const auto first = std::make_pair(wanted, static_cast<std::uint32_t>(from));
   place = end;
   auto at = byNumber_.begin() + static_cast<std::ptrdiff_t>(lowerBound(first));
@@ -99,8 +98,8 @@ std::size_t ListedShells::lowerBound(const std::pair<int, std::uint32_t>& key) {
   for (const std::size_t near : {lastFound_ + 1, lastFound_, lastFound_ - 1}) {
     if (near <= byNumber_.size() && isLowerBound(near)) return lastFound_ = near;
   }
-  lastFound_ = static_cast<std::size_t>(
-      std::lower_bound(byNumber_.begin(), byNumber_.end(), key) - byNumber_.begin());
+  lastFound_ = static_cast<std::size_t>(std::lower_bound(byNumber_.begin(), byNumber_.end(), key) -
+                                        byNumber_.begin());
   return lastFound_;
 }
 
