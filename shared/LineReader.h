@@ -47,6 +47,11 @@ public:
   bool seek(const Position& position);
   // Back to the start of the file.
   void rewind();
+  // Reads up to `size` bytes from the stream's position straight to `at`,
+  // past the lines (right after seek(), for a program that edits a block
+  // in memory; seek() again before reading lines). Fewer bytes only at the
+  // end of the file; a read error ends the run.
+  std::size_t read(char* at, std::size_t size);
 
   std::FILE* file() const { return file_; }
   const char* name() const { return name_; }
@@ -58,8 +63,6 @@ private:
 
   bool fill();
   void forget();
-  // Reads up to `size` bytes to `at`; a read error ends the run.
-  std::size_t read(char* at, std::size_t size);
 
   std::FILE* file_;
   const char* name_;

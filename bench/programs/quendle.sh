@@ -10,7 +10,8 @@ for size in "$quendle_mb" $(( 4 * quendle_mb )); do
     measure "quendle -v -t, $count shells, $order" "$shells_k" -- \
       "$BIN/quendle" "$shells_k" "$shells_k.$order.nodes" -v 5 -t 2.5
   done
-  # The search keeps the place of every shell: memory grows with the shells.
+  # The search keeps the place of every listed shell: memory grows with the
+  # list, here one that names every shell.
   [ -x /usr/bin/time ] && echo "  peak memory $(peakMemory "$BIN/quendle" "$shells_k" \
     "$shells_k.descending.nodes" -v 5 -t 2.5) KB"
   edited=$(grep -c -x '      2.50000000      2.50000000      2.50000000      2.50000000' "$shells_k")

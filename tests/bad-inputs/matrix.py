@@ -151,8 +151,8 @@ VARIANTS = [
 
 def program_messages(program):
     """The texts the program can print, from its source and the shared code."""
-    files = [os.path.join(SOURCE, program, "main.cpp")]
-    for folder in ("shared", "amira"):
+    files = []
+    for folder in (program, "shared", "amira"):
         for name in sorted(os.listdir(os.path.join(SOURCE, folder))):
             if name.endswith(".cpp") or name.endswith(".h"):
                 files.append(os.path.join(SOURCE, folder, name))

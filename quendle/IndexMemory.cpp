@@ -1,0 +1,11 @@
+#include "quendle/IndexMemory.h"
+
+#include <cstdio>
+
+#include "shared/TextWriter.h"
+
+void failIndexMemory() {
+  drainLiveWriters();
+  std::fputs("Failed to get memory for the shells of fout (.k) file\n", stdout);
+  std::exit(-10);
+}
