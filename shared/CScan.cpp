@@ -150,32 +150,34 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
       gotDigit = true;
     }
   }
-  // The mantissa: digits (hexadecimal ones after "0x") and one point. The
-  // digits are gathered for a decimal number; a hexadecimal one is converted
-  // from its text.
-  // (Kept in locals, not in `field`, which the text's characters could alias.)
-  bool gotDot = false;
+  // The mantissa: a run of digits (hexadecimal ones after "0x"), then a
+  // point and another run. The digits of a decimal number are gathered; a
+  // hexadecimal one is converted from its text. (Kept in locals, not in
+  // `field`, which the text's characters could alias.)
   bool manyDigits = false;
   std::uint64_t digits = 0;
   long long scale = 0;  // the power of ten of the last digit in `digits`
-  for (; at < end; ++at) {
-    const char ch = t[at];
-    const auto digit = static_cast<unsigned>(ch - '0');
-    if (digit <= 9) {
-      gotDigit = true;
+  auto digitRun = [&](bool afterPoint) {
+    const std::size_t first = at;
+    for (; at < end; ++at) {
+      const auto digit = static_cast<unsigned>(t[at] - '0');
+      if (digit > 9) {
+        if (hex && isHexDigit(t[at])) continue;
+        break;
+      }
       if (digits < 100000000000000000ULL) {
         digits = digits * 10 + digit;
-        scale -= gotDot ? 1 : 0;
+        scale -= afterPoint ? 1 : 0;
       } else {
         manyDigits = true;
       }
-    } else if (ch == '.' && !gotDot) {
-      gotDot = true;
-    } else if (hex && isHexDigit(ch)) {
-      gotDigit = true;
-    } else {
-      break;
     }
+    if (at != first) gotDigit = true;
+  };
+  digitRun(false);
+  if (at < end && t[at] == '.') {
+    ++at;
+    digitRun(true);
   }
   // The exponent: its letter after a digit, an optional sign, digits.
   bool gotExponent = false;
