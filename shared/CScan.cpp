@@ -235,16 +235,14 @@ bool exactlyRounded(std::uint64_t digits, long long exponent, float& value) {
   double nearest = 0;
   if (!exactlyRounded(digits, exponent, nearest)) return false;
   // Rounding that double to single precision rounds the exact value once,
-  // unless the double is exactly halfway between two floats (the exact value
-  // may lie on either side then), or outside the normal floats.
+  // unless the double is exactly halfway between two floats: the exact value
+  // may lie on either side then. (Such doubles, between 10^-22 and 10^38,
+  // are normal floats, whose halfway points have bit 28 set and the 28 bits
+  // below it clear.)
   std::uint64_t bits = 0;
   std::memcpy(&bits, &nearest, sizeof bits);
   const std::uint64_t belowFloatPrecision = (1ULL << 29) - 1;
   if ((bits & belowFloatPrecision) == (1ULL << 28)) return false;
-  if (!(nearest >= std::numeric_limits<float>::min() &&
-        nearest <= std::numeric_limits<float>::max())) {
-    return false;
-  }
   value = static_cast<float>(nearest);
   return true;
 }

@@ -189,6 +189,10 @@ const std::vector<FormatRows>& singleConversions() {
         "1.00000005960464477539062499999",
         "1.00000017881393432617187499999",
         "1.000000178813934326171875",
+        // read as a double they land exactly halfway between two floats,
+        // which their exact values are not
+        "8831504532083031e11",
+        "5264040683159580e19",
         "inf",
         "-nan",
         "nan(2)",
