@@ -150,9 +150,7 @@ char* f(char* at, double value, int precision, int width) {
     return padded(at, word, std::strlen(word), width);
   }
   std::uint64_t scaled = 0;
-  const double magnitude = std::fabs(value);
-  if ((magnitude == 0 && precision >= 0 && precision <= 19) ||
-      (magnitude != 0 && decimalrounding::fixed(magnitude, precision, scaled))) {
+  if (decimalrounding::fixed(std::fabs(value), precision, scaled)) {
     return fixedForm(at, std::signbit(value), scaled, precision, width);
   }
   // Written in place, then moved right when the field is wider.
@@ -168,9 +166,7 @@ char* e(char* at, double value, int precision, int width, bool upper) {
   }
   std::uint64_t digits = 0;
   int exponent = 0;
-  const double magnitude = std::fabs(value);
-  if ((magnitude == 0 && precision >= 0 && precision <= 17) ||
-      (magnitude != 0 && decimalrounding::scientific(magnitude, precision, digits, exponent))) {
+  if (decimalrounding::scientific(std::fabs(value), precision, digits, exponent)) {
     return exponentForm(at, std::signbit(value), digits, exponent, precision, width, upper);
   }
   // Written in place (room() leaves space for the widened exponent), then

@@ -161,6 +161,11 @@ std::uint64_t powerOfTen(int exponent) { return kPowersOfTen[static_cast<std::si
 
 bool scientific(double value, int precision, std::uint64_t& digits, int& exponent) {
   if (precision < 0 || precision > 17) return false;
+  if (value == 0) {
+    digits = 0;
+    exponent = 0;
+    return true;
+  }
   std::uint64_t m = 0;
   int binary = 0;
   decompose(value, m, binary);
@@ -188,6 +193,10 @@ bool scientific(double value, int precision, std::uint64_t& digits, int& exponen
 
 bool fixed(double value, int precision, std::uint64_t& result) {
   if (precision < 0 || precision > 19) return false;
+  if (value == 0) {
+    result = 0;
+    return true;
+  }
   std::uint64_t m = 0;
   int binary = 0;
   decompose(value, m, binary);
