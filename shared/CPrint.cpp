@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <string_view>
+
+#include "shared/DecimalRounding.h"
 
 namespace cprint {
 namespace {
@@ -30,27 +32,105 @@ const char* specialWord(double value, bool upper) {
 
 namespace {
 
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void writePair(char* at, unsigned pair) { std::memcpy(at, kPairs + pair * 2, 2); }
+
 // Writes the decimal digits of `magnitude` so that they end at `end`, two at
-// a time from the right; 32-bit values take the cheaper 32-bit division.
-template <typename Unsigned>
-void writeDigits(char* end, Unsigned magnitude) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+// a time from the right.
+void writeDigits(char* end, unsigned magnitude) {
   while (magnitude >= 100) {
-    const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
-    magnitude /= 100;
     end -= 2;
-    end[0] = kPairs[pair];
-    end[1] = kPairs[pair + 1];
+    writePair(end, magnitude % 100);
+    magnitude /= 100;
   }
   if (magnitude >= 10) {
-    end[-2] = kPairs[magnitude * 2];
-    end[-1] = kPairs[magnitude * 2 + 1];
+    writePair(end - 2, magnitude);
   } else {
     end[-1] = static_cast<char>('0' + magnitude);
   }
+}
+
+// 64-bit values: eight digits at a time in 32-bit arithmetic, which is
+// cheaper than a 64-bit division per pair.
+void writeDigits(char* end, std::uint64_t magnitude) {
+  while (magnitude > 0xFFFFFFFFULL) {
+    const auto low = static_cast<unsigned>(magnitude % 100000000);
+    magnitude /= 100000000;
+    const unsigned high4 = low / 10000;
+    const unsigned low4 = low % 10000;
+    end -= 8;
+    writePair(end, high4 / 100);
+    writePair(end + 2, high4 % 100);
+    writePair(end + 4, low4 / 100);
+    writePair(end + 6, low4 % 100);
+  }
+  writeDigits(end, static_cast<unsigned>(magnitude));
+}
+
+int digitCount(std::uint64_t m) {
+  if (m >= 10000000000ULL) {
+    int digits = 10;
+    for (std::uint64_t rest = m / 10000000000ULL; rest != 0; rest /= 10) ++digits;
+    return digits;
+  }
+  return m < 10000       ? (m < 100 ? (m < 10 ? 1 : 2) : (m < 1000 ? 3 : 4))
+         : m < 100000000 ? (m < 1000000 ? (m < 100000 ? 5 : 6) : (m < 10000000 ? 7 : 8))
+                         : (m < 1000000000 ? 9 : 10);
+}
+
+// Blanks up to the field width, then the sign: the start of a number of
+// `length` characters after its sign.
+char* fieldStart(char* at, bool negative, std::size_t length, int width) {
+  const std::size_t field = width > 0 ? static_cast<std::size_t>(width) : 0;
+  for (std::size_t blank = length + (negative ? 1 : 0); blank < field; ++blank) *at++ = ' ';
+  if (negative) *at++ = '-';
+  return at;
+}
+
+// "d.ddd" of precision + 1 digits, then "e", the exponent's sign and three
+// digits (the exponent is below 1000).
+char* exponentForm(char* at, bool negative, std::uint64_t digits, int exponent, int precision,
+                   int width, bool upper) {
+  const auto fraction = static_cast<std::size_t>(precision);
+  at = fieldStart(at, negative, (fraction > 0 ? fraction + 2 : 1) + 5, width);
+  if (digits == 0) std::memset(at, '0', fraction + 2);
+  writeDigits(at + fraction + 2, digits);  // after a place for the leading digit
+  at[0] = at[1];
+  if (fraction > 0) {
+    at[1] = '.';
+    at += fraction + 2;
+  } else {
+    at += 1;
+  }
+  const unsigned power = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  at[0] = upper ? 'E' : 'e';
+  at[1] = exponent < 0 ? '-' : '+';
+  at[2] = static_cast<char>('0' + power / 100);
+  at[3] = static_cast<char>('0' + power / 10 % 10);
+  at[4] = static_cast<char>('0' + power % 10);
+  return at + 5;
+}
+
+// The digits of `scaled` (value * 10^precision) with the point before the
+// last `precision` of them.
+char* fixedForm(char* at, bool negative, std::uint64_t scaled, int precision, int width) {
+  const auto fraction = static_cast<std::size_t>(precision);
+  const std::uint64_t unit = decimalrounding::powerOfTen(precision);
+  const std::uint64_t whole = scaled / unit;
+  const auto wholeDigits = static_cast<std::size_t>(digitCount(whole));
+  at = fieldStart(at, negative, wholeDigits + (fraction > 0 ? fraction + 1 : 0), width);
+  at += wholeDigits;
+  writeDigits(at, whole);
+  if (fraction == 0) return at;
+  *at++ = '.';
+  std::memset(at, '0', fraction);
+  at += fraction;
+  writeDigits(at, scaled % unit);
+  return at;
 }
 
 }  // namespace
@@ -58,31 +138,20 @@ void writeDigits(char* end, Unsigned magnitude) {
 char* d(char* at, long long value, int width) {
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                  : static_cast<unsigned long long>(value);
-  int digits = 10;
-  if (magnitude < 10000000000ULL) {
-    const unsigned long long m = magnitude;
-    digits = m < 10000       ? (m < 100 ? (m < 10 ? 1 : 2) : (m < 1000 ? 3 : 4))
-             : m < 100000000 ? (m < 1000000 ? (m < 100000 ? 5 : 6) : (m < 10000000 ? 7 : 8))
-                             : (m < 1000000000 ? 9 : 10);
-  } else {
-    for (unsigned long long rest = magnitude / 10000000000ULL; rest != 0; rest /= 10) ++digits;
-  }
-  const int length = digits + (value < 0 ? 1 : 0);
-  for (int blank = length; blank < width; ++blank) *at++ = ' ';
-  if (value < 0) *at++ = '-';
-  char* const end = at + digits;
-  if (magnitude <= 0xFFFFFFFFULL) {
-    writeDigits(end, static_cast<unsigned>(magnitude));
-  } else {
-    writeDigits(end, magnitude);
-  }
-  return end;
+  const auto digits = static_cast<std::size_t>(digitCount(magnitude));
+  at = fieldStart(at, value < 0, digits, width);
+  writeDigits(at + digits, static_cast<std::uint64_t>(magnitude));
+  return at + digits;
 }
 
 char* f(char* at, double value, int precision, int width) {
   if (!std::isfinite(value)) {
     const char* word = specialWord(value, false);
     return padded(at, word, std::strlen(word), width);
+  }
+  std::uint64_t scaled = 0;
+  if (decimalrounding::fixed(std::fabs(value), precision, scaled)) {
+    return fixedForm(at, std::signbit(value), scaled, precision, width);
   }
   // Written in place, then moved right when the field is wider.
   const auto result =
@@ -94,6 +163,11 @@ char* e(char* at, double value, int precision, int width, bool upper) {
   if (!std::isfinite(value)) {
     const char* word = specialWord(value, upper);
     return padded(at, word, std::strlen(word), width);
+  }
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  if (decimalrounding::scientific(std::fabs(value), precision, digits, exponent)) {
+    return exponentForm(at, std::signbit(value), digits, exponent, precision, width, upper);
   }
   // Written in place (room() leaves space for the widened exponent), then
   // moved right when the field is wider.

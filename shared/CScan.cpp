@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -89,35 +91,52 @@ bool CScan::skipD() {
   return d(ignored);
 }
 
+// What floatField gathered of a real: its length, the text strtod would
+// convert of it, and, for a plain decimal number, its value as digits times
+// a power of ten.
+struct CScan::FloatField {
+  std::size_t length = 0;
+  std::string_view number;
+  // A decimal number whose significant digits all fit `digits` (at most 18).
+  bool plainDecimal = false;
+  bool negative = false;
+  std::uint64_t digits = 0;
+  long long exponent = 0;
+};
+
 // Follows glibc's scanf: it gathers the characters that can continue a
 // number (digits, one decimal point, one exponent letter with its sign) and
 // then converts the longest prefix strtod accepts; characters gathered but
-// not converted, such as a trailing "e+", are consumed all the same.
-std::size_t CScan::floatField(std::size_t start, std::string_view& number) const {
+// not converted, such as a trailing "e+", are consumed all the same. A
+// decimal number's digits are read into `field` on the way.
+bool CScan::floatField(std::size_t start, FloatField& field) const {
   const std::string_view t = text_;
   std::size_t at = start;
   const std::size_t end = t.size();
-  if (at >= end) return 0;
+  if (at >= end) return false;
   bool gotSign = false;
   if (t[at] == '-' || t[at] == '+') {
     gotSign = true;
+    field.negative = t[at] == '-';
     ++at;
-    if (at >= end) return 0;
+    if (at >= end) return false;
   }
   if (lower(t[at]) == 'n') {
-    if (!startsWithNoCase(t, at, "nan")) return 0;
-    number = t.substr(start, at + 3 - start);
-    return number.size();
+    if (!startsWithNoCase(t, at, "nan")) return false;
+    field.number = t.substr(start, at + 3 - start);
+    field.length = field.number.size();
+    return true;
   }
   if (lower(t[at]) == 'i') {
-    if (!startsWithNoCase(t, at, "inf")) return 0;
+    if (!startsWithNoCase(t, at, "inf")) return false;
     at += 3;
     if (at < end && lower(t[at]) == 'i') {
-      if (!startsWithNoCase(t, at, "inity")) return 0;
+      if (!startsWithNoCase(t, at, "inity")) return false;
       at += 5;
     }
-    number = t.substr(start, at - start);
-    return number.size();
+    field.number = t.substr(start, at - start);
+    field.length = field.number.size();
+    return true;
   }
   bool hex = false;
   bool gotDigit = false;
@@ -131,64 +150,126 @@ std::size_t CScan::floatField(std::size_t start, std::string_view& number) const
       gotDigit = true;
     }
   }
-  const char exponentChar = hex ? 'p' : 'e';
-  bool gotDot = false;
+  // The mantissa: a run of digits (hexadecimal ones after "0x"), then a
+  // point and another run. The digits of a decimal number are gathered; a
+  // hexadecimal one is converted from its text. (Kept in locals, not in
+  // `field`, which the text's characters could alias.)
+  bool manyDigits = false;
+  std::uint64_t digits = 0;
+  long long scale = 0;  // the power of ten of the last digit in `digits`
+  auto digitRun = [&](bool afterPoint) {
+    const std::size_t first = at;
+    for (; at < end; ++at) {
+      const auto digit = static_cast<unsigned>(t[at] - '0');
+      if (digit > 9) {
+        if (hex && isHexDigit(t[at])) continue;
+        break;
+      }
+      if (digits < 100000000000000000ULL) {
+        digits = digits * 10 + digit;
+        scale -= afterPoint ? 1 : 0;
+      } else {
+        manyDigits = true;
+      }
+    }
+    if (at != first) gotDigit = true;
+  };
+  digitRun(false);
+  if (at < end && t[at] == '.') {
+    ++at;
+    digitRun(true);
+  }
+  // The exponent: its letter after a digit, an optional sign, digits.
   bool gotExponent = false;
+  bool negativeExponent = false;
   std::size_t exponentAt = 0;
   std::size_t exponentDigits = 0;
-  for (; at < end; ++at) {
-    const char ch = t[at];
-    if (isDigit(ch)) {
-      gotDigit = true;
-      if (gotExponent) ++exponentDigits;
-    } else if (!gotExponent && hex && isHexDigit(ch)) {
-      gotDigit = true;
-    } else if (gotExponent && at == exponentAt + 1 && (ch == '-' || ch == '+')) {
-      // the exponent's sign
-    } else if (gotDigit && !gotExponent && lower(ch) == exponentChar) {
-      gotExponent = gotDot = true;
-      exponentAt = at;
-    } else if (ch == '.' && !gotDot) {
-      gotDot = true;
-    } else {
-      break;
+  long long exponent = 0;
+  if (gotDigit && at < end && lower(t[at]) == (hex ? 'p' : 'e')) {
+    gotExponent = true;
+    exponentAt = at++;
+    if (at < end && (t[at] == '-' || t[at] == '+')) {
+      negativeExponent = t[at] == '-';
+      ++at;
+    }
+    for (; at < end && isDigit(t[at]); ++at) {
+      ++exponentDigits;
+      // Saturated: far beyond any exponent that decides the value.
+      if (exponent < 1000000) exponent = exponent * 10 + (t[at] - '0');
     }
   }
   const std::size_t gathered = at;
-  if (gathered - start == (gotSign ? 1u : 0u)) return 0;
-  if (hex && gathered - mantissa == 2) return 0;
+  if (gathered - start == (gotSign ? 1u : 0u)) return false;
+  if (hex && gathered - mantissa == 2) return false;
   // The prefix strtod converts: the exponent only with a digit, and nothing
   // at all when the mantissa has no digit ("." or "-.").
   std::size_t converted = (gotExponent && exponentDigits == 0) ? exponentAt : gathered;
   if (!gotDigit) {
-    if (!hex) return 0;
+    if (!hex) return false;
     converted = mantissa + 1;  // "0x." converts as the "0" before the x
   }
-  number = t.substr(start, converted - start);
-  return gathered - start;
-}
-
-bool CScan::lf(double& value) {
-  std::size_t at = pos_;
-  while (at < text_.size() && isCSpace(text_[at])) ++at;
-  std::string_view number;
-  const std::size_t length = floatField(at, number);
-  if (length == 0) return false;
-  value = convert<double>(number);
-  pos_ = at + length;
+  field.number = t.substr(start, converted - start);
+  field.length = gathered - start;
+  field.plainDecimal = !hex && !manyDigits;
+  field.digits = digits;
+  field.exponent = scale + (exponentDigits == 0 ? 0 : negativeExponent ? -exponent : exponent);
   return true;
 }
 
-bool CScan::e(float& value) {
-  std::size_t at = pos_;
-  while (at < text_.size() && isCSpace(text_[at])) ++at;
-  std::string_view number;
-  const std::size_t length = floatField(at, number);
-  if (length == 0) return false;
-  value = convert<float>(number);
-  pos_ = at + length;
+namespace {
+
+// The double nearest digits * 10^exponent when one IEEE operation on exact
+// operands gives it: digits up to 2^53 and powers of ten up to 10^22 are
+// exact doubles, so a multiplication or division rounds just once.
+bool exactlyRounded(std::uint64_t digits, long long exponent, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (digits > (1ULL << 53) || exponent < -22 || exponent > 22) return false;
+  const auto mantissa = static_cast<double>(digits);
+  value = exponent < 0 ? mantissa / kPowersOfTen[-exponent] : mantissa * kPowersOfTen[exponent];
   return true;
 }
+
+bool exactlyRounded(std::uint64_t digits, long long exponent, float& value) {
+  double nearest = 0;
+  if (!exactlyRounded(digits, exponent, nearest)) return false;
+  // Rounding that double to single precision rounds the exact value once,
+  // unless the double is exactly halfway between two floats: the exact value
+  // may lie on either side then. (Such doubles, between 10^-22 and 10^38,
+  // are normal floats, whose halfway points have bit 28 set and the 28 bits
+  // below it clear.)
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &nearest, sizeof bits);
+  const std::uint64_t belowFloatPrecision = (1ULL << 29) - 1;
+  if ((bits & belowFloatPrecision) == (1ULL << 28)) return false;
+  value = static_cast<float>(nearest);
+  return true;
+}
+
+}  // namespace
+
+template <typename Real>
+bool CScan::real(Real& value) {
+  std::size_t at = pos_;
+  while (at < text_.size() && isCSpace(text_[at])) ++at;
+  FloatField field;
+  if (!floatField(at, field)) return false;
+  Real magnitude{};
+  if (field.plainDecimal && field.digits == 0) {
+    value = field.negative ? -Real{0} : Real{0};
+  } else if (field.plainDecimal && exactlyRounded(field.digits, field.exponent, magnitude)) {
+    value = field.negative ? -magnitude : magnitude;
+  } else {
+    value = convert<Real>(field.number);
+  }
+  pos_ = at + field.length;
+  return true;
+}
+
+bool CScan::lf(double& value) { return real(value); }
+
+bool CScan::e(float& value) { return real(value); }
 
 bool CScan::s(std::string_view& token) {
   std::size_t at = pos_;

@@ -62,9 +62,13 @@ public:
   std::size_t position() const { return pos_; }
 
 private:
-  // Length of the number "%lf" would take at the cursor after white space,
-  // and the text that strtod would convert of it; 0 when there is none.
-  std::size_t floatField(std::size_t start, std::string_view& number) const;
+  struct FloatField;
+  // The number "%lf" would take at `start` (after white space): false when
+  // there is none.
+  bool floatField(std::size_t start, FloatField& field) const;
+  // "%lf" or "%e", by the conversion of Real.
+  template <typename Real>
+  bool real(Real& value);
 
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -21,7 +21,8 @@ TEST(CScan, MatchesRecordedSscanfResults) {
 // a double and then rounded to a float they come out differently (both
 // readings are checked against the recorded results above).
 TEST(CScan, FloatRowsNeedOneRounding) {
-  const char* const rows[] = {"1.00000005960464477539062500001", "1.00000017881393432617187499999"};
+  const char* const rows[] = {"1.00000005960464477539062500001", "1.00000017881393432617187499999",
+                              "8831504532083031e11", "5264040683159580e19"};
   for (const char* row : rows) {
     double asDouble = 0;
     float asFloat = 0;

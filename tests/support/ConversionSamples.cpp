@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -188,6 +189,10 @@ const std::vector<FormatRows>& singleConversions() {
         "1.00000005960464477539062499999",
         "1.00000017881393432617187499999",
         "1.000000178813934326171875",
+        // read as a double they land exactly halfway between two floats,
+        // which their exact values are not
+        "8831504532083031e11",
+        "5264040683159580e19",
         "inf",
         "-nan",
         "nan(2)",
@@ -271,6 +276,48 @@ std::string RandomTexts::next() {
   return text;
 }
 
+std::string RandomDecimals::next() {
+  std::string text = pick(3) == 0 ? "-" : pick(8) == 0 ? "+" : "";
+  if (pick(4) == 0) return text + tie();
+  const std::size_t digits = 1 + pick(pick(4) == 0 ? 20 : 10);
+  const std::size_t point = pick(digits + 2);  // past the digits: none
+  for (std::size_t at = 0; at < digits; ++at) {
+    if (at == point) text += '.';
+    text += static_cast<char>('0' + pick(10));
+  }
+  if (point == digits) text += '.';
+  if (pick(2) == 0) {
+    text += pick(2) == 0 ? "e" : "E";
+    text += pick(2) == 0 ? "-" : pick(2) == 0 ? "+" : "";
+    const int exponent = static_cast<int>(pick(8) == 0 ? 300 + pick(30) : pick(30));
+    text += std::to_string(exponent);
+  }
+  return text;
+}
+
+// An odd integer of 25 (or 54) bits divided by a power of two, written out
+// exactly: halfway between two floats (doubles). Sometimes a digit more or
+// less puts it just above or below the tie.
+std::string RandomDecimals::tie() {
+  const bool single = pick(2) == 0;
+  const int bits = single ? 25 : 54;
+  const unsigned places = static_cast<unsigned>(pick(single ? 17 : 5));
+  std::uint64_t scaled = ((rng_() >> (64 - bits)) | (1ULL << (bits - 1))) | 1;
+  for (unsigned place = 0; place < places; ++place) scaled *= 5;  // n / 2^k = n * 5^k / 10^k
+  std::string text = std::to_string(scaled);
+  if (places > 0) text.insert(text.size() - places, ".");
+  switch (pick(3)) {
+    case 0: return text;
+    case 1: return text + (places > 0 ? "" : ".") + "000001";
+    default:
+      if (text.back() == '5') {  // just below: ...5 becomes ...4999999
+        text.back() = '4';
+        return text + "999999";
+      }
+      return text;
+  }
+}
+
 std::vector<double> trickyReals() {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -302,6 +349,30 @@ std::vector<double> randomReals(int rounds) {
     const auto numerator = static_cast<std::int64_t>(rng() % 2000000) - 1000000;
     const auto denominator = 1ULL << (rng() % 30);
     values.push_back(static_cast<double>(numerator) / static_cast<double>(denominator));
+  }
+  return values;
+}
+
+std::vector<double> roundingReals(int rounds) {
+  std::mt19937_64 rng(1357913579);
+  auto pick = [&](int count) { return static_cast<int>(rng() % static_cast<std::uint64_t>(count)); };
+  auto parsed = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+  std::vector<double> values;
+  for (int i = 0; i < rounds; ++i) {
+    const double decimal = parsed(std::to_string(1 + pick(9999)) + "e" + std::to_string(pick(50) - 30));
+    values.push_back(decimal);
+    values.push_back(std::nextafter(decimal, 0.0));
+    values.push_back(std::nextafter(decimal, HUGE_VAL));
+    const double power = parsed("1e" + std::to_string(pick(80) - 40));
+    values.push_back(power);
+    values.push_back(std::nextafter(power, 0.0));
+    values.push_back(parsed((pick(2) == 0 ? "9.9999995e" : "9.9999999999995e") +
+                            std::to_string(pick(60) - 30)));
+    float single = 0;
+    const auto singleBits = static_cast<std::uint32_t>(rng());
+    std::memcpy(&single, &singleBits, sizeof single);
+    values.push_back(static_cast<double>(single));
+    values.push_back(fromBits(rng() >> 12));
   }
   return values;
 }

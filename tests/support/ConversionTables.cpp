@@ -116,6 +116,11 @@ std::vector<Table> scanTables() {
     const std::string text = random.next();
     for (const char* format : {"%d", "%lf", "%e"}) steps.inputs.push_back(inputOf(format, text));
   }
+  samples::RandomDecimals decimals;
+  for (int i = 0; i < samples::kRecordedRandomDecimals; ++i) {
+    const std::string text = decimals.next();
+    for (const char* format : {"%lf", "%e"}) steps.inputs.push_back(inputOf(format, text));
+  }
   Table end{"scan-end.tsv",
             std::string(kRecorded) + "text, whether \"%d\" reports EOF",
             1,
@@ -135,6 +140,9 @@ std::vector<Table> printTables() {
   std::vector<double> values = samples::trickyReals();
   const std::vector<double> random = samples::randomReals(samples::kRecordedRandomRealRounds);
   values.insert(values.end(), random.begin(), random.end());
+  const std::vector<double> rounding =
+      samples::roundingReals(samples::kRecordedRoundingRealRounds);
+  values.insert(values.end(), rounding.begin(), rounding.end());
   for (double value : values) reals.inputs.push_back(scansteps::valueText(value));
 
   Table integers{"print-integers.tsv",

@@ -66,6 +66,13 @@ TEST(CPrintLive, RandomRealsMatchSnprintf) {
   EXPECT_EQ(realMismatches(samples::randomReals(20000)), 0);
 }
 
+// A third of a million reals at the edges of the roundings, each in every
+// conversion: the exact integer path of the exponent and fixed forms, its
+// ties and carries, and where it hands over to the general conversion.
+TEST(CPrintLive, RoundingRealsMatchSnprintf) {
+  EXPECT_EQ(realMismatches(samples::roundingReals(40000 / samples::kLiveSampleDivisor)), 0);
+}
+
 TEST(CPrintLive, IntegersMatchSnprintf) {
   EXPECT_EQ(integerMismatches(samples::integers(20000), {"%d", "%8d"}), 0);
 }

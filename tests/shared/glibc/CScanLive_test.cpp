@@ -82,4 +82,26 @@ TEST(CScanLive, RandomTextsMatchSscanf) {
   EXPECT_GT(rangeFailures, 100);
 }
 
+// Plain decimal numbers, which take the scanner's exact fast path where it
+// can decide, and ties between floats or doubles, where it must not.
+TEST(CScanLive, RandomDecimalsMatchSscanf) {
+  const tables::Conversions ours = tables::ours();
+  const tables::Conversions libc = libc::conversions();
+  samples::RandomDecimals decimals;
+  int mismatches = 0;
+  for (int i = 0; i < 500000 / samples::kLiveSampleDivisor; ++i) {
+    const std::string text = decimals.next();
+    for (const char* format : {"%lf", "%e"}) {
+      const auto expected = libc.scan(format, text);
+      const auto got = ours.scan(format, text);
+      if (got == expected) continue;
+      if (++mismatches <= 20) {
+        ADD_FAILURE() << format << " on " << shown(text) << ": ours " << got[0] << ", sscanf "
+                      << expected[0];
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace
