@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineCopy.h"
@@ -23,9 +22,6 @@ namespace {
   });
 }
 
-// The two node card forms a section may be written in; the first card decides.
-enum class NodeFormat { comma, space };
-
 // NIKE node card, "%8d%5d%20.12E%20.12E%20.12E%5d\n".
 void writeNikeCard(TextWriter& out, const keyword::SixFieldNode& node, int firstCode,
                    int secondCode) {
@@ -36,12 +32,6 @@ void writeNikeCard(TextWriter& out, const keyword::SixFieldNode& node, int first
       .e(node.z, 12, 20, true)
       .d(secondCode, 5)
       .s("\n");
-}
-
-// True when the line begins with an integer ("%d"): a node card of the section.
-bool startsWithInteger(std::string_view line) {
-  int number = 0;
-  return CScan(line).d(number);
 }
 
 }  // namespace
@@ -101,35 +91,32 @@ int main(int argc, char** argv) {
     line = keywordLine.view();
   }
 
+  // The first card decides the form of the whole section: comma (six
+  // fields) or space (four).
   keyword::SixFieldNode node;
-  NodeFormat format;
-  if (keyword::scanSixFieldNode(line, node) == 11) {
-    format = NodeFormat::comma;
-  } else if (keyword::scanSpaceFormNode(line, node) == 4) {
-    format = NodeFormat::space;
-  } else {
+  const bool comma = keyword::scanSixFieldNode(line, node) == 11;
+  if (!comma && keyword::scanSpaceFormNode(line, node) != 4) {
     std::fputs("unrecognized node format found.\n", stdout);
     return -5;
   }
 
-  while (startsWithInteger(line)) {
-    if (format == NodeFormat::comma) {
-      if (keyword::scanSixFieldNode(line, node) != 11) {
-        std::fputs("failed to read all nodes in comma format.\n", stdout);
-        return -6;
-      }
-      if (codeGiven) {
-        writeNikeCard(out, node, codeValue, codeValue);
-      } else {
-        writeNikeCard(out, node, node.translation, node.rotation);
-      }
-    } else {
-      if (keyword::scanSpaceFormNode(line, node) != 4) {
-        std::fputs("failed to read all nodes in space format.\n", stdout);
-        return -7;
-      }
-      writeNikeCard(out, node, codeValue, codeValue);
+  // Each card is scanned once: a line whose first conversion ("%d") fails
+  // ends the section; any other short scan is a bad card.
+  const bool cardCodes = comma && !codeGiven;
+  for (;;) {
+    const int read =
+        comma ? keyword::scanSixFieldNode(line, node) : keyword::scanSpaceFormNode(line, node);
+    if (read == 0) break;
+    if (comma && read != 11) {
+      std::fputs("failed to read all nodes in comma format.\n", stdout);
+      return -6;
     }
+    if (!comma && read != 4) {
+      std::fputs("failed to read all nodes in space format.\n", stdout);
+      return -7;
+    }
+    writeNikeCard(out, node, cardCodes ? node.translation : codeValue,
+                  cardCodes ? node.rotation : codeValue);
     if (!reader.next(line)) {
       std::fputs("unable to read line\n", stdout);
       return -8;
