@@ -6,6 +6,7 @@
 #include "shared/KeywordCards.h"
 #include "shared/LineCopy.h"
 #include "shared/LineReader.h"
+#include "shared/RecordText.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -25,13 +26,15 @@ namespace {
 // NIKE node card, "%8d%5d%20.12E%20.12E%20.12E%5d\n".
 void writeNikeCard(TextWriter& out, const keyword::SixFieldNode& node, int firstCode,
                    int secondCode) {
-  out.d(node.number, 8)
+  RecordText text(out.reserve(3 * cprint::room(0, 8) + 3 * cprint::room(12, 20) + 1));
+  text.d(node.number, 8)
       .d(firstCode, 5)
       .e(node.x, 12, 20, true)
       .e(node.y, 12, 20, true)
       .e(node.z, 12, 20, true)
       .d(secondCode, 5)
-      .s("\n");
+      .c('\n');
+  out.commit(text.end());
 }
 
 }  // namespace
