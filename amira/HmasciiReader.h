@@ -15,8 +15,10 @@ inline constexpr std::string_view kNode = "*node";
 inline constexpr std::string_view kTriangle = "*tri";
 inline constexpr std::string_view kTetra = "*tetra";
 
+// Record lines begin with their name, so that place is tested first, without
+// a search.
 inline bool contains(std::string_view line, std::string_view kind) {
-  return line.find(kind) != std::string_view::npos;
+  return line.substr(0, kind.size()) == kind || line.find(kind) != std::string_view::npos;
 }
 
 }  // namespace hmascii
