@@ -88,28 +88,21 @@ int scanTetraRecord(std::string_view line, HmTetraRecord& record) {
   return took.count;
 }
 
-bool HmasciiReader::readLine() {
-  std::string_view next;
-  if (!lines_.next(next)) return false;
-  line_.assign(next);
-  return true;
-}
-
 bool HmasciiReader::findRun(std::string_view kind) {
-  while (!hmascii::contains(line_.view(), kind)) {
+  while (!hmascii::contains(line_, kind)) {
     if (!readLine()) return false;
   }
   return true;
 }
 
 void HmasciiReader::countRun(std::string_view kind, int& count) {
-  while (hmascii::contains(line_.view(), kind)) {
-    scanRecordNumber(line_.view(), count);
+  while (hmascii::contains(line_, kind)) {
+    scanRecordNumber(line_, count);
     if (!readLine()) return;
   }
 }
 
 void HmasciiReader::restart() {
   lines_.rewind();
-  line_.clear();
+  line_ = {};
 }

@@ -15,8 +15,10 @@ inline constexpr std::string_view kNode = "*node";
 inline constexpr std::string_view kTriangle = "*tri";
 inline constexpr std::string_view kTetra = "*tetra";
 
+// Record lines begin with their name, so that place is tested first, without
+// a search.
 inline bool contains(std::string_view line, std::string_view kind) {
-  return line.find(kind) != std::string_view::npos;
+  return line.substr(0, kind.size()) == kind || line.find(kind) != std::string_view::npos;
 }
 
 }  // namespace hmascii
@@ -71,11 +73,11 @@ int scanTetraRecord(std::string_view line, HmTetraRecord& record);
 // input's name for the failure messages.
 class HmasciiReader {
 public:
-  HmasciiReader(std::FILE* file, const char* name) : lines_(file, name), line_(name) {}
+  HmasciiReader(std::FILE* file, const char* name) : lines_(file, name) {}
 
   // Reads the next line, with its line end, into the current line. False at
   // the end of the input; the current line then keeps the line it held.
-  bool readLine();
+  bool readLine() { return lines_.next(line_); }
 
   // True at once when the current line contains `kind`; otherwise reads on
   // until a line does (true, the current line starts the run) or the input
@@ -93,10 +95,13 @@ public:
   // next findRun begins with the file's first line.
   void restart();
 
-  std::string_view line() const { return line_.view(); }
+  // The current line, valid until the next read or restart.
+  std::string_view line() const { return line_; }
   const char* name() const { return lines_.name(); }
 
 private:
   LineReader lines_;
-  LineCopy line_;  // a copy, so that it outlives a read that finds the end
+  // A view into the reader's buffer: a read that finds the end leaves it
+  // valid, so the current line is never copied.
+  std::string_view line_;
 };

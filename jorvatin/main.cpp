@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineCopy.h"
 #include "shared/LineReader.h"
+#include "shared/RecordText.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -23,25 +23,18 @@ namespace {
   });
 }
 
-// The two node card forms a section may be written in; the first card decides.
-enum class NodeFormat { comma, space };
-
 // NIKE node card, "%8d%5d%20.12E%20.12E%20.12E%5d\n".
 void writeNikeCard(TextWriter& out, const keyword::SixFieldNode& node, int firstCode,
                    int secondCode) {
-  out.d(node.number, 8)
+  RecordText text(out.reserve(3 * cprint::room(0, 8) + 3 * cprint::room(12, 20) + 1));
+  text.d(node.number, 8)
       .d(firstCode, 5)
       .e(node.x, 12, 20, true)
       .e(node.y, 12, 20, true)
       .e(node.z, 12, 20, true)
       .d(secondCode, 5)
-      .s("\n");
-}
-
-// True when the line begins with an integer ("%d"): a node card of the section.
-bool startsWithInteger(std::string_view line) {
-  int number = 0;
-  return CScan(line).d(number);
+      .c('\n');
+  out.commit(text.end());
 }
 
 }  // namespace
@@ -101,35 +94,32 @@ int main(int argc, char** argv) {
     line = keywordLine.view();
   }
 
+  // The first card decides the form of the whole section: comma (six
+  // fields) or space (four).
   keyword::SixFieldNode node;
-  NodeFormat format;
-  if (keyword::scanSixFieldNode(line, node) == 11) {
-    format = NodeFormat::comma;
-  } else if (keyword::scanSpaceFormNode(line, node) == 4) {
-    format = NodeFormat::space;
-  } else {
+  const bool comma = keyword::scanSixFieldNode(line, node) == 11;
+  if (!comma && keyword::scanSpaceFormNode(line, node) != 4) {
     std::fputs("unrecognized node format found.\n", stdout);
     return -5;
   }
 
-  while (startsWithInteger(line)) {
-    if (format == NodeFormat::comma) {
-      if (keyword::scanSixFieldNode(line, node) != 11) {
-        std::fputs("failed to read all nodes in comma format.\n", stdout);
-        return -6;
-      }
-      if (codeGiven) {
-        writeNikeCard(out, node, codeValue, codeValue);
-      } else {
-        writeNikeCard(out, node, node.translation, node.rotation);
-      }
-    } else {
-      if (keyword::scanSpaceFormNode(line, node) != 4) {
-        std::fputs("failed to read all nodes in space format.\n", stdout);
-        return -7;
-      }
-      writeNikeCard(out, node, codeValue, codeValue);
+  // Each card is scanned once: a line whose first conversion ("%d") fails
+  // ends the section; any other short scan is a bad card.
+  const bool cardCodes = comma && !codeGiven;
+  for (;;) {
+    const int read =
+        comma ? keyword::scanSixFieldNode(line, node) : keyword::scanSpaceFormNode(line, node);
+    if (read == 0) break;
+    if (comma && read != 11) {
+      std::fputs("failed to read all nodes in comma format.\n", stdout);
+      return -6;
     }
+    if (!comma && read != 4) {
+      std::fputs("failed to read all nodes in space format.\n", stdout);
+      return -7;
+    }
+    writeNikeCard(out, node, cardCodes ? node.translation : codeValue,
+                  cardCodes ? node.rotation : codeValue);
     if (!reader.next(line)) {
       std::fputs("unable to read line\n", stdout);
       return -8;

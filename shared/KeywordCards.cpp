@@ -1,6 +1,7 @@
 #include "shared/KeywordCards.h"
 
 #include "shared/CScan.h"
+#include "shared/RecordText.h"
 
 namespace keyword {
 
@@ -81,7 +82,8 @@ int scanSpaceFormNode(std::string_view line, SixFieldNode& node) {
 }
 
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
-  out.d(number).c(',').f(x, 6).c(',').f(y, 6).c(',').f(z, 6).c('\n');
+  RecordText text(out.reserve(cprint::room(0, 0) + 3 * cprint::room(6, 0) + 4));
+  out.commit(text.d(number).c(',').f(x, 6).c(',').f(y, 6).c(',').f(z, 6).c('\n').end());
 }
 
 void writeShellCard(TextWriter& out, const ShellCard& card) {
@@ -95,10 +97,24 @@ void writeThicknessLine(TextWriter& out, double thickness) {
   out.c('\n');
 }
 
+// Degenerate solids repeat nodes side by side (a tetra's fourth node fills
+// slots 4 to 8), so a node equal to the one before it copies that field's
+// text instead of converting it again.
 void writeSolidCard(TextWriter& out, const SolidCard& card) {
-  out.d(card.number).c(',').d(card.part);
-  for (int node : card.nodes) out.c(',').d(node);
-  out.c('\n');
+  RecordText text(out.reserve(10 * cprint::room(0, 0) + 10));
+  text.d(card.number).c(',').d(card.part);
+  std::string_view previous;
+  for (int i = 0; i < 8; ++i) {
+    text.c(',');
+    if (i > 0 && card.nodes[i] == card.nodes[i - 1]) {
+      text.s(previous);
+    } else {
+      const char* start = text.end();
+      text.d(card.nodes[i]);
+      previous = std::string_view(start, static_cast<std::size_t>(text.end() - start));
+    }
+  }
+  out.commit(text.c('\n').end());
 }
 
 void copyUpToEnd(LineReader& in, TextWriter& out) {

@@ -10,7 +10,9 @@
 // Reads a stream one line at a time, whatever the line's length, in large
 // blocks through the stream (so its text mode still maps the line ends).
 // A line is returned with its "\n" when it has one: the last line of a file
-// may have none. The view stays valid until the next call that reads.
+// may have none. The view stays valid until the next call that reads
+// a line: a call that finds the end of the file leaves the view and its text
+// as they were, so the last line stays readable after the end.
 //
 // A read that fails (the stream's error indicator, not its end) and a line
 // whose memory cannot be had end the run through failReading and
@@ -34,7 +36,8 @@ public:
   // reader.
   LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 20);
 
-  // The next line, with its line end; false at the end of the file.
+  // The next line, with its line end; false at the end of the file, with
+  // `line` unchanged.
   bool next(std::string_view& line);
 
   // The position of the line that the next call to next() returns.

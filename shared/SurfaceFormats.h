@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "shared/RecordText.h"
 #include "shared/TextWriter.h"
 
 // Both formats carry three counts: V vertices, T triangles and a third count,
@@ -43,17 +44,21 @@ protected:
     line_ = text;
     out_.s(text);
   }
-  // A line of at most three numbers and a few blanks, written between begin()
-  // and end() straight into the output; line() then shows it there.
-  TextWriter& begin() {
-    begin_ = out_.beginRecord(3 * cprint::room(6, 10) + 8);
-    return out_;
+  // A line of at most three numbers and a few blanks, formatted between
+  // begin() and end() straight into the output; line() then shows it there.
+  RecordText begin() {
+    char* at = out_.reserve(3 * cprint::room(6, 10) + 8);
+    begin_ = at;
+    return RecordText(at);
   }
-  void end() { line_ = out_.record(begin_); }
+  void end(const RecordText& text) {
+    out_.commit(text.end());
+    line_ = std::string_view(begin_, static_cast<std::size_t>(text.end() - begin_));
+  }
 
 private:
   TextWriter& out_;
-  std::size_t begin_ = 0;
+  const char* begin_ = nullptr;
   std::string_view line_;
 };
 

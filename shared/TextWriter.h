@@ -71,16 +71,15 @@ public:
     return advance(cprint::e(room(size), value, precision, width, upper));
   }
 
-  // A record of at most `size` characters written after beginRecord() stays
-  // in the buffer whole, so record() can show it (to echo it in a progress
-  // message). `size` must be well below the buffer's 64 KiB.
-  std::size_t beginRecord(std::size_t size) {
-    room(size);
-    return used_;
-  }
-  std::string_view record(std::size_t begin) const {
-    return std::string_view(data_.get() + begin, used_ - begin);
-  }
+  // A whole record formatted straight into the buffer (RecordText), with one
+  // test for room instead of one per field. reserve(size) gives space for
+  // `size` characters: the sum of what the record's conversions need
+  // (cprint::room) and its other characters, well below the buffer's 64 KiB.
+  // commit(end) takes what was written up to `end`; that text stays where it
+  // was written until the next call, so a caller may show it (to echo a
+  // record in a progress message).
+  char* reserve(std::size_t size) { return room(size); }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - data_.get()); }
 
   // Hands the buffer to the stream without flushing the stream.
   void drain() {

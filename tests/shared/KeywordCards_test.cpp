@@ -347,6 +347,19 @@ TEST(KeywordCards, Writers) {
                   out, keyword::SolidCard{2147483647, -1, {0, -2147483647 - 1, 5, 5, 5, 5, 5, 5}});
             }),
             "2147483647,-1,0,-2147483648,5,5,5,5,5,5\n");
+  // Repeated nodes copy the text of the node before them; equal values
+  // apart, or a node equal to the part number, are written on their own.
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
+              keyword::writeSolidCard(
+                  out, keyword::SolidCard{7, 7, {7, 6, 5, 5, 107, 106, 105, 105}});
+            }),
+            "7,7,7,6,5,5,107,106,105,105\n");
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
+              keyword::writeSolidCard(
+                  out, keyword::SolidCard{1, 2, {-2147483647 - 1, -2147483647 - 1, 3, -2147483647 - 1,
+                                                 12, 12, 3, 3}});
+            }),
+            "1,2,-2147483648,-2147483648,3,-2147483648,12,12,3,3\n");
 }
 
 // A card written by a writer reads back with its scan.

@@ -91,6 +91,20 @@ TEST(LineReader, ReadsEveryLineWholeInAnyBlockSize) {
   });
 }
 
+// A read that finds the end changes neither the view of the last line nor its
+// text (callers keep using the last line after the end).
+TEST(LineReader, LastLineStaysReadableAtTheEnd) {
+  forEveryRowAndBlockSize([](LineReader& reader, const std::vector<std::string>& lines) {
+    std::string_view line;
+    while (reader.next(line)) {
+    }
+    const std::string_view last = lines.empty() ? std::string_view() : lines.back();
+    EXPECT_EQ(line, last);
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_EQ(line, last);
+  });
+}
+
 // Every line start taken with tell() leads back to that line, in any order,
 // also after the end of the file was reached; rewind() starts again.
 TEST(LineReader, SeeksBackToEveryLineStart) {

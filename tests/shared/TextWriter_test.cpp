@@ -1,5 +1,6 @@
-// Fields of any width through the writer's fixed buffer, and the hand-over of
-// every live writer's text when a run ends without returning.
+// Fields of any width through the writer's fixed buffer, whole records in
+// reserved room, and the hand-over of every live writer's text when a run
+// ends without returning.
 #include "shared/TextWriter.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shared/RecordText.h"
 #include "tests/support/TestFiles.h"
 
 using testfiles::contentsOf;
@@ -28,6 +30,28 @@ TEST(TextWriter, FieldsWiderThanTheBufferAreRightAligned) {
     EXPECT_EQ(written([&](TextWriter& out) { out.f(2.5, 3, width); }), field("2.500", width));
     EXPECT_EQ(written([&](TextWriter& out) { out.e(1.5, 6, width, true); }),
               field("1.500000E+000", width));
+  }
+}
+
+// A record formatted into reserved room lands whole after the text before
+// it, however full the buffer is: when the room is not left, the buffer is
+// handed over first.
+TEST(TextWriter, ReservedRecordsFollowTheTextBefore) {
+  const std::size_t room = 2 * cprint::room(0, 0) + 2;
+  for (std::size_t before : {std::size_t{0}, std::size_t{1}, 65536 - room - 1, 65536 - room,
+                             65536 - room + 1, std::size_t{65535}, std::size_t{65536},
+                             std::size_t{65537}}) {
+    SCOPED_TRACE(before);
+    const std::string filler(before, 'x');
+    EXPECT_EQ(written([&](TextWriter& out) {
+                out.s(filler);
+                for (int i = 1; i <= 3; ++i) {
+                  RecordText text(out.reserve(room));
+                  out.commit(text.d(i).c(',').d(-i * 1000).c('\n').end());
+                }
+                out.s("end");
+              }),
+              filler + "1,-1000\n2,-2000\n3,-3000\nend");
   }
 }
 
