@@ -1,5 +1,6 @@
 #include "shared/KeywordCards.h"
 
+#include "shared/CPrint.h"
 #include "shared/CScan.h"
 
 namespace keyword {
@@ -90,9 +91,11 @@ void writeShellCard(TextWriter& out, const ShellCard& card) {
   out.c('\n');
 }
 
-void writeThicknessLine(TextWriter& out, double thickness) {
-  for (int node = 0; node < 4; ++node) out.f(thickness, 8, 16);
-  out.c('\n');
+std::string thicknessLine(double thickness) {
+  std::string line;
+  for (int node = 0; node < 4; ++node) cprint::f(line, thickness, 8, 16);
+  line += '\n';
+  return line;
 }
 
 void writeSolidCard(TextWriter& out, const SolidCard& card) {

@@ -1,6 +1,7 @@
 // The cards and lines of the LS-DYNA keyword files that the suite reads and writes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "shared/LineReader.h"
@@ -80,7 +81,8 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 // "%8d%8d%8d%8d%8d%8d\n"
 void writeShellCard(TextWriter& out, const ShellCard& card);
 // "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
-void writeThicknessLine(TextWriter& out, double thickness);
+// Every new shell of a run gets the same line: it is formatted once.
+std::string thicknessLine(double thickness);
 // "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n"
 void writeSolidCard(TextWriter& out, const SolidCard& card);
 

@@ -333,9 +333,9 @@ TEST(KeywordCards, Writers) {
                                                                                    -1, 7}});
             }),
             "123456789-123456712345678       0      -1       7\n");
-  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeThicknessLine(out, 2.5); }),
+  EXPECT_EQ(keyword::thicknessLine(2.5),
             "      2.50000000      2.50000000      2.50000000      2.50000000\n");
-  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeThicknessLine(out, -1234567.123456789); }),
+  EXPECT_EQ(keyword::thicknessLine(-1234567.123456789),
             "-1234567.12345679-1234567.12345679-1234567.12345679-1234567.12345679\n");
   EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeSolidCard(out,
