@@ -24,6 +24,9 @@
 // writer holds through drainLiveWriters().
 class TextWriter {
 public:
+  // Characters collected before they go to the stream in one write.
+  static constexpr std::size_t kCapacity = std::size_t{1} << 18;
+
   TextWriter(std::FILE* file, const char* name);
   ~TextWriter();
   TextWriter(const TextWriter&) = delete;
@@ -73,7 +76,7 @@ public:
 
   // A record of at most `size` characters written after beginRecord() stays
   // in the buffer whole, so record() can show it (to echo it in a progress
-  // message). `size` must be well below the buffer's 64 KiB.
+  // message). `size` must be well below kCapacity.
   std::size_t beginRecord(std::size_t size) {
     room(size);
     return used_;
@@ -96,7 +99,6 @@ public:
 
 private:
   friend void drainLiveWriters();
-  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
   // Space for `size` more characters at the end of the buffer; `size` is at
   // most the buffer's capacity.
   char* room(std::size_t size) {

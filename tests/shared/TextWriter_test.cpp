@@ -19,9 +19,10 @@ std::string field(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
-// Widths past the 64 KiB buffer: the blanks go through it in pieces.
+// Widths up to and past the buffer: the blanks go through it in pieces.
 TEST(TextWriter, FieldsWiderThanTheBufferAreRightAligned) {
-  for (int width : {65535, 65536, 65537, 200000}) {
+  const int capacity = static_cast<int>(TextWriter::kCapacity);
+  for (int width : {capacity - 1, capacity, capacity + 1, 3 * capacity}) {
     SCOPED_TRACE(width);
     EXPECT_EQ(written([&](TextWriter& out) { out.s("a").d(-42, width).s("b"); }),
               "a" + field("-42", width) + "b");
