@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "shared/CPrint.h"
-#include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/IndexListReader.h"
 #include "shared/KeywordCards.h"
@@ -54,10 +53,7 @@ int findShellSection(LineReader& lines) {
 bool findShellCard(LineReader& lines, int wanted, keyword::ShellCard& card) {
   std::string_view line;
   while (lines.next(line)) {
-    int leading = 0;
-    if (CScan(line).d(leading) && leading == wanted && keyword::scanShellCard(line, card) == 6) {
-      return true;
-    }
+    if (keyword::scanShellCardOf(line, wanted, card)) return true;
   }
   return false;
 }

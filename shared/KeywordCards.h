@@ -54,6 +54,11 @@ struct SixFieldNode {
 // values read; values read before a failure stay stored, as sscanf leaves them.
 int scanShellCard(std::string_view line, ShellCard& card);
 
+// The card of shell `number`: true when the line's first value is `number`
+// and it reads as a whole card with scanShellCard's format. The first value
+// is read once; values read before a failure stay stored.
+bool scanShellCardOf(std::string_view line, int number, ShellCard& card);
+
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
 int scanShellNodes(std::string_view line, int& number, int nodes[4]);
