@@ -28,10 +28,11 @@ void writeHeader(ByuWriter& byu, const SurfaceReader& surface, bool verbose) {
   if (verbose) printProgress("printing header line %d/%d    : ", 2, 2, byu.line());
 }
 
-// "%e %e %e": three reals, each stored in single precision; the rest is ignored.
+// "%e %e %e": three reals, each stored in single precision; the rest is
+// ignored. Each "%e" skips the white space that a blank skips.
 bool scanVertex(std::string_view line, float& x, float& y, float& z) {
   CScan scan(line);
-  return scan.e(x) && (scan.space(), scan.e(y)) && (scan.space(), scan.e(z));
+  return scan.e(x) && scan.e(y) && scan.e(z);
 }
 
 // False after "Failed to read line\n" when a buffered vertex line lacks three reals.

@@ -1,9 +1,9 @@
 // pelmora: writes new shells with the connectivity of listed shells of a keyword file.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "shared/CPrint.h"
-#include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/IndexListReader.h"
 #include "shared/KeywordCards.h"
@@ -53,10 +53,7 @@ int findShellSection(LineReader& lines) {
 bool findShellCard(LineReader& lines, int wanted, keyword::ShellCard& card) {
   std::string_view line;
   while (lines.next(line)) {
-    int leading = 0;
-    if (CScan(line).d(leading) && leading == wanted && keyword::scanShellCard(line, card) == 6) {
-      return true;
-    }
+    if (keyword::scanShellCardOf(line, wanted, card)) return true;
   }
   return false;
 }
@@ -113,6 +110,7 @@ int main(int argc, char** argv) {
   // The search only moves forward, so the list must name shells in the
   // order of their cards: a repeated number is skipped, a step back ends
   // the run.
+  const std::string thicknessLine = keyword::thicknessLine(thickness);
   long long nextShell = shellNum;  // wider than a card field: checked below
   int previous = 0;
   for (int wanted = list.next(); wanted != 0; wanted = list.next()) {
@@ -134,7 +132,7 @@ int main(int argc, char** argv) {
     card.number = static_cast<int>(nextShell);
     card.part = shellVal;
     keyword::writeShellCard(out, card);
-    keyword::writeThicknessLine(out, thickness);
+    out.s(thicknessLine);
     ++nextShell;
     previous = wanted;
   }

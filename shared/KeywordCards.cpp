@@ -1,26 +1,45 @@
 #include "shared/KeywordCards.h"
 
+#include "shared/CPrint.h"
 #include "shared/CScan.h"
 #include "shared/RecordText.h"
 
 namespace keyword {
 
+namespace {
+
+// "%d" into each of the `count` fields in turn, from where the cursor stands.
+// Returns the number of values read.
+int scanIntegers(CScan& scan, int* const* fields, int count) {
+  int read = 0;
+  while (read < count && scan.d(*fields[read])) ++read;
+  return read;
+}
+
+}  // namespace
+
 int scanShellCard(std::string_view line, ShellCard& card) {
   CScan scan(line);
-  int* fields[6] = {&card.number,   &card.part,     &card.nodes[0],
-                    &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  int count = 0;
-  while (count < 6 && scan.d(*fields[count])) ++count;
-  return count;
+  int* const fields[6] = {&card.number,   &card.part,     &card.nodes[0],
+                          &card.nodes[1], &card.nodes[2], &card.nodes[3]};
+  return scanIntegers(scan, fields, 6);
+}
+
+bool scanShellCardOf(std::string_view line, int number, ShellCard& card) {
+  CScan scan(line);
+  int first = 0;
+  if (!scan.d(first) || first != number) return false;
+  card.number = first;
+  int* const rest[5] = {&card.part, &card.nodes[0], &card.nodes[1], &card.nodes[2], &card.nodes[3]};
+  return scanIntegers(scan, rest, 5) == 5;
 }
 
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
   CScan scan(line);
   if (!scan.d(number)) return 0;
   if (!scan.skipD()) return 1;
-  int count = 1;
-  while (count < 5 && scan.d(nodes[count - 1])) ++count;
-  return count;
+  int* const fields[4] = {&nodes[0], &nodes[1], &nodes[2], &nodes[3]};
+  return 1 + scanIntegers(scan, fields, 4);
 }
 
 int scanSolidCard(std::string_view line, SolidCard& card) {
@@ -92,9 +111,11 @@ void writeShellCard(TextWriter& out, const ShellCard& card) {
   out.c('\n');
 }
 
-void writeThicknessLine(TextWriter& out, double thickness) {
-  for (int node = 0; node < 4; ++node) out.f(thickness, 8, 16);
-  out.c('\n');
+std::string thicknessLine(double thickness) {
+  std::string line;
+  for (int node = 0; node < 4; ++node) cprint::f(line, thickness, 8, 16);
+  line += '\n';
+  return line;
 }
 
 // Degenerate solids repeat nodes side by side (a tetra's fourth node fills

@@ -1,6 +1,7 @@
 // The cards and lines of the LS-DYNA keyword files that the suite reads and writes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "shared/LineReader.h"
@@ -53,6 +54,11 @@ struct SixFieldNode {
 // values read; values read before a failure stay stored, as sscanf leaves them.
 int scanShellCard(std::string_view line, ShellCard& card);
 
+// The card of shell `number`: true when the line's first value is `number`
+// and it reads as a whole card with scanShellCard's format. The first value
+// is read once; values read before a failure stay stored.
+bool scanShellCardOf(std::string_view line, int number, ShellCard& card);
+
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
 int scanShellNodes(std::string_view line, int& number, int nodes[4]);
@@ -80,7 +86,8 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 // "%8d%8d%8d%8d%8d%8d\n"
 void writeShellCard(TextWriter& out, const ShellCard& card);
 // "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
-void writeThicknessLine(TextWriter& out, double thickness);
+// Every new shell of a run gets the same line: it is formatted once.
+std::string thicknessLine(double thickness);
 // "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n"
 void writeSolidCard(TextWriter& out, const SolidCard& card);
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -19,7 +20,12 @@ public:
     size_ = 0;
     append(text);
   }
-  void append(std::string_view text);
+  // Inline, as text is often appended a token at a time.
+  void append(std::string_view text) {
+    if (text.size() > capacity_ - size_) grow(text.size());
+    if (!text.empty()) std::memcpy(data_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
   void clear() { size_ = 0; }
 
   std::string_view view() const { return std::string_view(data_.get(), size_); }
@@ -28,6 +34,9 @@ private:
   struct FreeBuffer {
     void operator()(char* data) const { std::free(data); }
   };
+
+  // Room for `more` characters beyond the text held.
+  void grow(std::size_t more);
 
   const char* inputName_;
   std::unique_ptr<char[], FreeBuffer> data_;

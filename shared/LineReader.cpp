@@ -52,18 +52,10 @@ bool LineReader::fill() {
   return got > 0;
 }
 
-bool LineReader::next(std::string_view& line) {
-  std::size_t searched = begin_;
+bool LineReader::nextAcrossBlocks(std::string_view& line) {
+  // The unread text holds no line end: the search goes on in the blocks
+  // that follow it.
   for (;;) {
-    const char* base = data_.get();
-    const void* found =
-        size_ > searched ? std::memchr(base + searched, '\n', size_ - searched) : nullptr;
-    if (found != nullptr) {
-      const auto stop = static_cast<std::size_t>(static_cast<const char*>(found) - base) + 1;
-      line = std::string_view(base + begin_, stop - begin_);
-      begin_ = stop;
-      return true;
-    }
     const std::size_t pending = size_ - begin_;
     if (!fill()) {
       if (pending == 0) return false;
@@ -72,7 +64,13 @@ bool LineReader::next(std::string_view& line) {
       begin_ = size_;
       return true;
     }
-    searched = pending;
+    const char* base = data_.get();
+    if (const void* found = std::memchr(base + pending, '\n', size_ - pending)) {
+      const auto stop = static_cast<std::size_t>(static_cast<const char*>(found) - base) + 1;
+      line = std::string_view(base, stop);
+      begin_ = stop;
+      return true;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -37,8 +38,19 @@ public:
   LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 20);
 
   // The next line, with its line end; false at the end of the file, with
-  // `line` unchanged.
-  bool next(std::string_view& line);
+  // `line` unchanged. Inline for the common case of a line that lies whole in the block.
+  bool next(std::string_view& line) {
+    if (begin_ < size_) {
+      const char* const start = data_.get() + begin_;
+      if (const void* found = std::memchr(start, '\n', size_ - begin_)) {
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - start) + 1;
+        line = std::string_view(start, length);
+        begin_ += length;
+        return true;
+      }
+    }
+    return nextAcrossBlocks(line);
+  }
 
   // The position of the line that the next call to next() returns.
   Position tell() const;
@@ -64,6 +76,8 @@ private:
     void operator()(char* data) const { std::free(data); }
   };
 
+  // next() for a line that the block read last does not hold whole.
+  bool nextAcrossBlocks(std::string_view& line);
   bool fill();
   void forget();
 

@@ -22,15 +22,33 @@ public:
   // "%lf": the next number. False at the end of the file, or when the next
   // field is no number (what it stopped at stays unread).
   bool lf(double& value) { return atField() && scan_.lf(value); }
+  // "%s" of a token that "%lf" takes whole: the token, read once, as "%lf"
+  // reads no white space and stops where the token ends or earlier. False at
+  // the end of the file, or when "%lf" does not take the next token whole
+  // (it stays unread). The view is valid until the next call.
+  bool numberToken(std::string_view& token) {
+    if (!atField()) return false;
+    const std::string_view rest = scan_.rest();
+    CScan number(rest);
+    double value = 0;
+    if (!number.lf(value)) return false;
+    const std::size_t length = number.position();
+    if (length < rest.size() && !isCSpace(rest[length])) return false;
+    token = rest.substr(0, length);
+    scan_ = CScan(rest.substr(length));
+    return true;
+  }
 
 private:
   // Moves past white space, to a later line when needed; false when only
   // white space is left in the file.
   bool atField() {
-    while (scan_.onlySpaceLeft()) {
+    scan_.space();
+    while (scan_.rest().empty()) {
       std::string_view line;
       if (!lines_.next(line)) return false;
       scan_ = CScan(line);
+      scan_.space();
     }
     return true;
   }

@@ -24,6 +24,9 @@
 // writer holds through drainLiveWriters().
 class TextWriter {
 public:
+  // Characters collected before they go to the stream in one write.
+  static constexpr std::size_t kCapacity = std::size_t{1} << 18;
+
   TextWriter(std::FILE* file, const char* name);
   ~TextWriter();
   TextWriter(const TextWriter&) = delete;
@@ -74,7 +77,7 @@ public:
   // A whole record formatted straight into the buffer (RecordText), with one
   // test for room instead of one per field. reserve(size) gives space for
   // `size` characters: the sum of what the record's conversions need
-  // (cprint::room) and its other characters, well below the buffer's 64 KiB.
+  // (cprint::room) and its other characters, well below kCapacity.
   // commit(end) takes what was written up to `end`; that text stays where it
   // was written until the next call, so a caller may show it (to echo a
   // record in a progress message).
@@ -95,7 +98,6 @@ public:
 
 private:
   friend void drainLiveWriters();
-  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
   // Space for `size` more characters at the end of the buffer; `size` is at
   // most the buffer's capacity.
   char* room(std::size_t size) {

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "shared/CScan.h"
 #include "shared/FileGuard.h"
 #include "shared/LineCopy.h"
 #include "shared/LineReader.h"
@@ -28,13 +27,6 @@ namespace {
 constexpr std::string_view kNormals = "NORMALS";
 
 void printText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-// A token is a number when the "%lf" conversion takes all of it.
-bool isNumber(std::string_view token) {
-  CScan scan(token);
-  double value = 0;
-  return scan.lf(value) && scan.rest().empty();
-}
 
 // The values after the keyword line, read token by token across line ends
 // and grouped in threes. The copy ends at the end of the file or at the
@@ -60,7 +52,7 @@ public:
 
 private:
   bool next(std::string_view& token) {
-    if (ended_ || !tokens_.s(token) || !isNumber(token)) {
+    if (ended_ || !tokens_.numberToken(token)) {
       ended_ = true;
       return false;
     }

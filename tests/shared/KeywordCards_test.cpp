@@ -68,6 +68,15 @@ TEST(KeywordCards, ShellCardScan) {
     EXPECT_EQ(card.number, row.expected.number);
     EXPECT_EQ(card.part, row.expected.part);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(card.nodes[i], row.expected.nodes[i]) << "node " << i;
+    // The card of a given shell: a whole card that begins with that number.
+    keyword::ShellCard of = kEarlierShell;
+    EXPECT_EQ(keyword::scanShellCardOf(row.line, row.expected.number, of), row.count == 6);
+    if (row.count == 6) {
+      EXPECT_EQ(of.number, row.expected.number);
+      EXPECT_EQ(of.part, row.expected.part);
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(of.nodes[i], row.expected.nodes[i]) << "node " << i;
+    }
+    EXPECT_FALSE(keyword::scanShellCardOf(row.line, row.expected.number ^ 1, of));
     if (!row.sameAsC) continue;
     keyword::ShellCard c = kEarlierShell;
     const int count = std::sscanf(row.line, "%d%d%d%d%d%d", &c.number, &c.part, &c.nodes[0],
@@ -333,9 +342,9 @@ TEST(KeywordCards, Writers) {
                                                                                    -1, 7}});
             }),
             "123456789-123456712345678       0      -1       7\n");
-  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeThicknessLine(out, 2.5); }),
+  EXPECT_EQ(keyword::thicknessLine(2.5),
             "      2.50000000      2.50000000      2.50000000      2.50000000\n");
-  EXPECT_EQ(testfiles::written([](TextWriter& out) { keyword::writeThicknessLine(out, -1234567.123456789); }),
+  EXPECT_EQ(keyword::thicknessLine(-1234567.123456789),
             "-1234567.12345679-1234567.12345679-1234567.12345679-1234567.12345679\n");
   EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeSolidCard(out,

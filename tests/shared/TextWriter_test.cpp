@@ -21,9 +21,10 @@ std::string field(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
-// Widths past the 64 KiB buffer: the blanks go through it in pieces.
+// Widths up to and past the buffer: the blanks go through it in pieces.
 TEST(TextWriter, FieldsWiderThanTheBufferAreRightAligned) {
-  for (int width : {65535, 65536, 65537, 200000}) {
+  const int capacity = static_cast<int>(TextWriter::kCapacity);
+  for (int width : {capacity - 1, capacity, capacity + 1, 3 * capacity}) {
     SCOPED_TRACE(width);
     EXPECT_EQ(written([&](TextWriter& out) { out.s("a").d(-42, width).s("b"); }),
               "a" + field("-42", width) + "b");
@@ -38,9 +39,9 @@ TEST(TextWriter, FieldsWiderThanTheBufferAreRightAligned) {
 // handed over first.
 TEST(TextWriter, ReservedRecordsFollowTheTextBefore) {
   const std::size_t room = 2 * cprint::room(0, 0) + 2;
-  for (std::size_t before : {std::size_t{0}, std::size_t{1}, 65536 - room - 1, 65536 - room,
-                             65536 - room + 1, std::size_t{65535}, std::size_t{65536},
-                             std::size_t{65537}}) {
+  constexpr std::size_t full = TextWriter::kCapacity;
+  for (std::size_t before : {std::size_t{0}, std::size_t{1}, full - room - 1, full - room,
+                             full - room + 1, full - 1, full, full + 1}) {
     SCOPED_TRACE(before);
     const std::string filler(before, 'x');
     EXPECT_EQ(written([&](TextWriter& out) {
