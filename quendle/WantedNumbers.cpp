@@ -4,12 +4,15 @@
 #include <climits>
 
 void WantedNumbers::read(IndexListReader& list) {
+  // A range is taken whole, never number by number: "1-2147483647" is one
+  // run, read at once.
   for (int number = list.next(); number != 0; number = list.next()) {
+    const int last = list.takeRestOfRange();
     if (!inOrder_.empty() && inOrder_.back().last != INT_MAX &&
         inOrder_.back().last + 1 == number) {
-      inOrder_.back().last = number;
+      inOrder_.back().last = last;
     } else {
-      inOrder_.push_back(Run{number, number});
+      inOrder_.push_back(Run{number, last});
     }
   }
   named_ = inOrder_;

@@ -74,3 +74,8 @@ int IndexListReader::next() {
   rangeEnd = 0;
   return 0;
 }
+
+int IndexListReader::takeRestOfRange() {
+  current = (current < 0 && rangeEnd >= 0) ? -1 : rangeEnd;
+  return current;
+}

@@ -34,6 +34,11 @@ public:
   // range reaching 0, reads the same to callers: the end of the selection).
   // Once it has returned 0 at the end of the file it keeps returning 0.
   int next();
+  // Takes the rest of the range that next() began, as if next() had handed
+  // out each of its numbers, and returns its last number (the number
+  // next() returned last when it is no range). A range that reaches 0 ends
+  // the list there, so it is taken up to -1 and next() then returns 0.
+  int takeRestOfRange();
 
   std::FILE* file = nullptr;  // the index list; neither owned nor closed here
   int current = 0;            // the index returned last; 0 before the first

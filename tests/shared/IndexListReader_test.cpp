@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,6 +86,41 @@ TEST(IndexListReader, ListsYieldTheirNumbers) {
     EXPECT_EQ(run.numbers, row.numbers);
     EXPECT_EQ(run.printed, row.printed);
   }
+}
+
+// Taking each range whole after its first number gives the same numbers as
+// next() handing them out one by one, and a range of two billion numbers
+// costs one step.
+TEST(IndexListReader, RangesTakenWholeGiveTheSameNumbers) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    std::FILE* file = testfiles::fileWith(row.text);
+    ASSERT_NE(file, nullptr);
+    IndexListReader list;
+    testing::internal::CaptureStdout();
+    list.open(file, "list.nodes");
+    testing::internal::GetCapturedStdout();
+    std::vector<int> numbers;
+    for (int first = list.next(); first != 0; first = list.next()) {
+      const int last = list.takeRestOfRange();
+      for (long long number = first; number <= last; ++number) {
+        numbers.push_back(static_cast<int>(number));
+      }
+    }
+    numbers.push_back(0);
+    EXPECT_EQ(numbers, row.numbers);
+    std::fclose(file);
+  }
+  std::FILE* file = testfiles::fileWith("1-2147483647 -5-9 4\n");
+  ASSERT_NE(file, nullptr);
+  IndexListReader list;
+  ASSERT_EQ(list.open(file, "list.nodes"), 0);
+  std::vector<std::pair<int, int>> runs;
+  for (int first = list.next(); first != 0; first = list.next()) {
+    runs.emplace_back(first, list.takeRestOfRange());
+  }
+  EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{1, 2147483647}, {-5, -1}}));
+  std::fclose(file);
 }
 
 TEST(IndexListReader, StaysAtZeroAfterTheEndOfTheFile) {
