@@ -1,6 +1,7 @@
 // The yardstick for quendle: its main path with fgets, sscanf and fprintf. One
 // pass notes where every shell card of the block starts, then each listed
-// shell is edited in place (part number and thickness line) through fseek.
+// shell is edited in place (part number and thickness line) through fseek on
+// an unbuffered stream, so that a seek does not read a buffer back in.
 // ref_quendle KEYWORD LIST PART THICKNESS
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,7 @@ struct Shell {
 
 int main(int argc, char** argv) {
   if (argc < 5) return 1;
-  std::FILE* file = std::fopen(argv[1], "r+b");
+  std::FILE* file = std::fopen(argv[1], "rb");
   std::FILE* list = std::fopen(argv[2], "rt");
   if (file == nullptr || list == nullptr) return 1;
   const int part = std::atoi(argv[3]);
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
   // By number, and among equal numbers in file order.
   std::stable_sort(shells.begin(), shells.end(),
                    [](const Shell& a, const Shell& b) { return a.number < b.number; });
+
+  std::fclose(file);
+  file = std::fopen(argv[1], "r+b");
+  if (file == nullptr || std::setvbuf(file, nullptr, _IONBF, 0) != 0) return 1;
 
   // Each listed shell: the first with its number at or after the last edit,
   // else the first in the block, as a forward search that wraps around finds it.
