@@ -5,7 +5,6 @@
 // ref_quendle KEYWORD LIST PART THICKNESS
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -26,8 +25,11 @@ int main(int argc, char** argv) {
   std::FILE* file = std::fopen(argv[1], "rb");
   std::FILE* list = std::fopen(argv[2], "rt");
   if (file == nullptr || list == nullptr) return 1;
-  const int part = std::atoi(argv[3]);
-  const double thickness = std::atof(argv[4]);
+  int part = 0;
+  double thickness = 0;
+  if (std::sscanf(argv[3], "%d", &part) != 1 || std::sscanf(argv[4], "%lf", &thickness) != 1) {
+    return 1;
+  }
   char line[1024];
   if (std::fgets(line, sizeof line, file) == nullptr) return 3;
   while (std::strstr(line, "ELEMENT CARDS FOR SHELL ELEMENTS") == nullptr) {

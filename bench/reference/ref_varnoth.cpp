@@ -4,7 +4,6 @@
 // ref_varnoth KEYWORD VTK LIST NODES LAYERS OUTPUT NODEFILE
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -49,8 +48,11 @@ int main(int argc, char** argv) {
   std::FILE* list = std::fopen(argv[3], "rt");
   std::FILE* out = std::fopen(argv[6], "wt");
   if (model == nullptr || vtk == nullptr || list == nullptr || out == nullptr) return 1;
-  const int nodeNum = std::atoi(argv[4]);
-  const int totNum = std::atoi(argv[5]);
+  int nodeNum = 0, totNum = 0;
+  if (std::sscanf(argv[4], "%d", &nodeNum) != 1 || std::sscanf(argv[5], "%d", &totNum) != 1 ||
+      nodeNum < 0 || totNum < 1 || totNum > 3) {
+    return 1;
+  }
   const int elementVal = 1;
   const double t = 1.0 / totNum;
   int elementNumber = 1;

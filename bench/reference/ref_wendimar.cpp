@@ -6,7 +6,6 @@
 // holds "*".
 // ref_wendimar INPUT OUTPUT NODE_OFFSET
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -14,7 +13,8 @@ int main(int argc, char** argv) {
   std::FILE* in = std::fopen(argv[1], "rt");
   std::FILE* out = std::fopen(argv[2], "wt");
   if (in == nullptr || out == nullptr) return 1;
-  const int offset = std::atoi(argv[3]);
+  int offset = 0;
+  if (std::sscanf(argv[3], "%d", &offset) != 1) return 1;
   char line[1024];
   bool nodeMode = false, solidMode = false, shellMode = false, thickness = false;
   while (std::fgets(line, sizeof line, in) != nullptr) {
