@@ -1,6 +1,8 @@
 # Helpers for bench/programs/*.sh, sourced by run.sh.
 # BIN: the suite's programs; GEN: generators and yardsticks; WORK: scratch
-# folder; MB: input size; ROUNDS: timed rounds per comparison.
+# folder; MB: input size; ROUNDS: timed rounds per comparison; MODE: "time"
+# (the timing table) or "instructions" (instruction counts under callgrind,
+# for N alone: SCALES lists the sizes a program with a growth target runs).
 # A comparison runs the suite's command in WORK/suite and the yardstick's in
 # WORK/ref, so both write outputs of the same names (and buffer.txt) apart.
 
@@ -43,8 +45,42 @@ failure() {
   column "$1" | awk '$1 != 0 { print; found = 1; exit } END { if (!found) print 0 }'
 }
 
+if [ "$MODE" = instructions ]; then SCALES="N"; else SCALES="N 4N"; fi
+
+# scaled SCALE MB: the megabytes of SCALE (N or 4N) when N is MB.
+scaled() {
+  local factor=${1%N}
+  echo $(( ${factor:-1} * $2 ))
+}
+
+# instructions DIR COMMAND...: the instructions that COMMAND executes, run in
+# DIR under callgrind.
+instructions() {
+  local dir=$1
+  shift
+  (cd "$dir" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) |
+    awk '/Collected :/ { print $NF }'
+}
+
+# verdict OUTPUTS: whether the suite's and the yardstick's files of OUTPUTS
+# are the same, byte for byte.
+verdict() {
+  local result=identical output
+  for output in $1; do
+    cmp -s "$WORK/suite/$output" "$WORK/ref/$output" || result="DIFFERENT ($output)"
+  done
+  echo "$result"
+}
+
+# Empties the working folders of both programs.
+clearRuns() {
+  rm -rf "$WORK/suite" "$WORK/ref"
+  mkdir -p "$WORK/suite" "$WORK/ref"
+}
+
 # compare LABEL INPUT OUTPUTS -- SUITE_COMMAND... -- YARDSTICK_COMMAND...
-# Times the suite's command, the yardstick's and cp of INPUT in one warm-up
+# In the instructions mode: one run of each under callgrind, and the row of
+# instructions per input byte. Otherwise: times the suite's command, the yardstick's and cp of INPUT in one warm-up
 # round, then ROUNDS rounds that each run all three once, and prints the
 # table row: medians, throughput over INPUT's size, the ratios, the peak
 # memory of both and whether every file of OUTPUTS (names relative to the
@@ -57,6 +93,13 @@ compare() {
   while [ "$1" != -- ]; do suite+=("$1"); shift; done
   shift
   yardstick=("$@")
+  if [ "$MODE" = instructions ]; then
+    awk -v l="$label" -v b="$(stat -c %s "$input")" -v s="$(instructions "$WORK/suite" "${suite[@]}")" \
+        -v r="$(instructions "$WORK/ref" "${yardstick[@]}")" -v v="$(verdict "$outputs")" 'BEGIN {
+      printf "%-34s %6.1f %12.1f %12.1f %8.2f  %s\n", l, b / 1e6, s / b, r / b, r / s, v }'
+    clearRuns
+    return
+  fi
   : > "$WORK/rounds.txt"
   local round
   for (( round = 0; round <= ROUNDS; ++round )); do
@@ -66,10 +109,8 @@ compare() {
     rm -f "$WORK/copy.tmp"
     [ "$round" -eq 0 ] || echo "$timing" >> "$WORK/rounds.txt"
   done
-  local verdict=identical output
-  for output in $outputs; do
-    cmp -s "$WORK/suite/$output" "$WORK/ref/$output" || verdict="DIFFERENT ($output)"
-  done
+  local verdict
+  verdict=$(verdict "$outputs")
   [ "$(failure 6)" = 0 ] || verdict="yardstick status $(failure 6)"
   [ "$(failure 3)" = 0 ] || verdict="suite status $(failure 3)"
   local bytes suiteTime
@@ -81,11 +122,14 @@ compare() {
     mb = b / 1e6; t /= 1e9; r /= 1e9; c /= 1e9
     printf "%-34s %6.0f %7.3f %7.1f %7.3f %6.2f %6.1fx %6.3f %6.2f %8.1f %8.1f  %s\n",
            l, mb, t, mb / t, r, t / r, r / t, c, t / c, m / 1024, rm / 1024, v }'
-  rm -rf "$WORK/suite" "$WORK/ref"
-  mkdir -p "$WORK/suite" "$WORK/ref"
+  clearRuns
 }
 
 tableHeader() {
+  if [ "$MODE" = instructions ]; then
+    printf "%-34s %6s %12s %12s %8s  %s\n" program MB "suite i/B" "ref i/B" "ref/suite" output
+    return
+  fi
   printf "%-34s %6s %7s %7s %7s %6s %7s %6s %6s %8s %8s  %s\n" program MB "s" "MB/s" \
     "ref s" "t/ref" "thru" "cp s" "t/cp" "peak MB" "ref MB" "output"
 }
@@ -96,13 +140,15 @@ result() {
   awk -F'|' -v l="$1" -v f="$2" '$1 == l { v = $f } END { print v }' "$WORK/results.txt"
 }
 
-# note TEXT: a line printed under the table.
+# note TEXT: a line printed under the timing table.
 note() {
+  if [ "$MODE" = instructions ]; then return; fi
   echo "$*" >> "$WORK/notes.txt"
 }
 
 # timeRatio WHAT LABEL_A LABEL_B: notes the suite's time of B over that of A.
 timeRatio() {
+  if [ "$MODE" = instructions ]; then return; fi
   note "$(awk -v w="$1" -v a="$(result "$2" 2)" -v b="$(result "$3" 2)" -v la="$2" -v lb="$3" \
     'BEGIN { printf "%s: %.2f (%s: %.3f s, %s: %.3f s)", w, b / a, lb, b / 1e9, la, a / 1e9 }')"
 }
@@ -113,10 +159,11 @@ timeRatio() {
 memoryAtTwoSizes() {
   local label=$1 small=$2
   shift 3
+  if [ "$MODE" = instructions ]; then return; fi
   local run
   run=$(timedRun "$WORK/suite" "${@//\{\}/$small}")
   note "$(awk -v l="$label" -v a="$(echo "$run" | cut -d' ' -f2)" -v b="$(result "$label" 3)" \
       -v s="$(stat -c %s "$small")" -v n="$(result "$label" 4)" 'BEGIN {
     printf "%s: peak memory %.1f MB at %.0f MB, %.1f MB at %.0f MB", l, a / 1024, s / 1e6, b / 1024, n / 1e6 }')"
-  rm -rf "$WORK/suite"/*
+  clearRuns
 }

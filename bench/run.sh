@@ -5,11 +5,14 @@
 # ROUNDS=n: timed rounds after the warm-up (default 5).
 # BIN=folder: time the programs of another build (the generators and the
 # yardsticks still come from this tree).
+# MODE=instructions: instructions per input byte under callgrind instead of
+# times (default 3 MB; bench/instructions.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build="$root/build-bench"
-MB=${1:-200}
+MODE=${MODE:-time}
+if [ "$MODE" = instructions ]; then MB=${1:-3}; else MB=${1:-200}; fi
 shift || true
 ROUNDS=${ROUNDS:-5}
 
@@ -29,14 +32,20 @@ GEN="$build/bench-bin"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/suite" "$WORK/ref"
-export BIN GEN WORK MB ROUNDS
+touch "$WORK/results.txt"
+export BIN GEN WORK MB ROUNDS MODE
 source "$here/lib.sh"
 
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
   for script in "$here"/programs/*.sh; do programs+=("$(basename "$script" .sh)"); done
 fi
-echo "suite: $BIN; median of $ROUNDS rounds after a warm-up; t/ref and t/cp: time ratios; thru: throughput multiple over the yardstick"
+if [ "$MODE" = instructions ]; then
+  echo "suite: $BIN; instructions per input byte (callgrind), of the suite and of the yardstick"
+else
+  echo "suite: $BIN; median of $ROUNDS rounds after a warm-up; t/ref and t/cp: time ratios;" \
+    "thru: throughput multiple over the yardstick"
+fi
 tableHeader
 for program in "${programs[@]}"; do
   source "$here/programs/$program.sh"

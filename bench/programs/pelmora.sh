@@ -1,10 +1,10 @@
 # pelmora makes a new shell for every shell of a file with N shells, then
-# 4N (N at least one million), the list ascending.
-n=$(( MB < 115 ? 115 : MB ))  # megabytes of N shells
-for scale in N 4N; do
-  factor=${scale%N}
-  shells="$WORK/shells-$(( ${factor:-1} * n )).k"
-  generate shells $(( ${factor:-1} * n )) "$shells"
+# 4N (N at least one million for the timings), the list ascending.
+n=$MB  # megabytes of N shells
+if [ "$MODE" = time ] && [ "$n" -lt 115 ]; then n=115; fi
+for scale in $SCALES; do
+  shells="$WORK/shells-$(scaled "$scale" "$n").k"
+  generate shells "$(scaled "$scale" "$n")" "$shells"
   compare "pelmora, $scale shells" "$shells" out.k -- \
     "$BIN/pelmora" "$shells" "$shells.ascending.nodes" -o out.k -- \
     "$GEN/ref_pelmora" "$shells" "$shells.ascending.nodes" out.k
