@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   int ints[3] = {0, 0, 0};
   double reals[3] = {0, 0, 0};
   const bool commaForm = scanSeparatedFields(line, "dfffdd", ints, reals) == 6;
-  if (!commaForm && std::sscanf(line, "%d%lf%lf%lf", &ints[0], &reals[0], &reals[1], &reals[2]) != 4) {
+  if (!commaForm &&
+      std::sscanf(line, "%d%lf%lf%lf", &ints[0], &reals[0], &reals[1], &reals[2]) != 4) {
     return 5;
   }
   for (;;) {
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     if (commaForm) {
       if (scanSeparatedFields(line, "dfffdd", ints, reals) != 6) return 6;
     } else {
-      if (std::sscanf(line, "%d%lf%lf%lf", &ints[0], &reals[0], &reals[1], &reals[2]) != 4) return 7;
+      if (std::sscanf(line, "%d%lf%lf%lf", &ints[0], &reals[0], &reals[1], &reals[2]) != 4)
+        return 7;
       ints[1] = ints[2] = 0;
     }
     char tx[40], ty[40], tz[40];

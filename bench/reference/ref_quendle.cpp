@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     auto last = first;
     while (last != shells.end() && last->number == number) ++last;
     if (first == last) return 5;
-    auto found = std::find_if(first, last, [position](const Shell& s) { return s.card >= position; });
+    auto found =
+        std::find_if(first, last, [position](const Shell& s) { return s.card >= position; });
     if (found == last) found = first;
     std::fseek(file, found->card + 8, SEEK_SET);
     std::fprintf(file, "%8d", part);
