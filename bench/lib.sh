@@ -79,31 +79,48 @@ clearRuns() {
 }
 
 # compare LABEL INPUT OUTPUTS -- SUITE_COMMAND... -- YARDSTICK_COMMAND...
-# In the instructions mode: one run of each under callgrind, and the row of
-# instructions per input byte. Otherwise: times the suite's command, the yardstick's and cp of INPUT in one warm-up
-# round, then ROUNDS rounds that each run all three once, and prints the
-# table row: medians, throughput over INPUT's size, the ratios, the peak
-# memory of both and whether every file of OUTPUTS (names relative to the
-# working folders, blank-separated) is the same in both. The suite's median
-# and peak go to WORK/results.txt for the notes.
+# Measures the suite's command against the yardstick's on INPUT and prints
+# the table row; OUTPUTS names their output files (relative to the working
+# folders, blank-separated), which must be the same in both.
 compare() {
   local label=$1 input=$2 outputs=$3
   shift 4
-  local suite=() yardstick=()
+  local suite=()
   while [ "$1" != -- ]; do suite+=("$1"); shift; done
   shift
-  yardstick=("$@")
   if [ "$MODE" = instructions ]; then
-    awk -v l="$label" -v b="$(stat -c %s "$input")" -v s="$(instructions "$WORK/suite" "${suite[@]}")" \
-        -v r="$(instructions "$WORK/ref" "${yardstick[@]}")" -v v="$(verdict "$outputs")" 'BEGIN {
-      printf "%-34s %6.1f %12.1f %12.1f %8.2f  %s\n", l, b / 1e6, s / b, r / b, r / s, v }'
-    clearRuns
-    return
+    countInstructions "$label" "$input" "$outputs" "${#suite[@]}" "${suite[@]}" "$@"
+  else
+    timeRounds "$label" "$input" "$outputs" "${#suite[@]}" "${suite[@]}" "$@"
   fi
+  clearRuns
+}
+
+# countInstructions LABEL INPUT OUTPUTS COUNT SUITE_COMMAND... YARDSTICK_COMMAND...
+# (the suite's command its first COUNT words): one run of each under
+# callgrind, and the row of instructions per input byte.
+countInstructions() {
+  local label=$1 input=$2 outputs=$3 count=$4
+  shift 4
+  local suite=("${@:1:count}") yardstick=("${@:count+1}")
+  awk -v l="$label" -v b="$(stat -c %s "$input")" -v s="$(instructions "$WORK/suite" "${suite[@]}")" \
+      -v r="$(instructions "$WORK/ref" "${yardstick[@]}")" -v v="$(verdict "$outputs")" 'BEGIN {
+    printf "%-34s %6.1f %12.1f %12.1f %8.2f  %s\n", l, b / 1e6, s / b, r / b, r / s, v }'
+}
+
+# timeRounds LABEL INPUT OUTPUTS COUNT SUITE_COMMAND... YARDSTICK_COMMAND...
+# (the suite's command its first COUNT words): times the suite's command, the
+# yardstick's and cp of INPUT in one warm-up round, then ROUNDS rounds that
+# each run all three once, and prints the row: medians, throughput over
+# INPUT's size, the ratios, the peak memory of both and the comparison of the
+# outputs. The suite's median and peak go to WORK/results.txt for the notes.
+timeRounds() {
+  local label=$1 input=$2 outputs=$3 count=$4
+  shift 4
+  local suite=("${@:1:count}") yardstick=("${@:count+1}")
   : > "$WORK/rounds.txt"
-  local round
+  local round timing
   for (( round = 0; round <= ROUNDS; ++round )); do
-    local timing
     timing="$(timedRun "$WORK/suite" "${suite[@]}") $(timedRun "$WORK/ref" "${yardstick[@]}")"
     timing+=" $(timedRun "$WORK" cp "$input" "$WORK/copy.tmp")"
     rm -f "$WORK/copy.tmp"
@@ -122,7 +139,6 @@ compare() {
     mb = b / 1e6; t /= 1e9; r /= 1e9; c /= 1e9
     printf "%-34s %6.0f %7.3f %7.1f %7.3f %6.2f %6.1fx %6.3f %6.2f %8.1f %8.1f  %s\n",
            l, mb, t, mb / t, r, t / r, r / t, c, t / c, m / 1024, rm / 1024, v }'
-  clearRuns
 }
 
 tableHeader() {
