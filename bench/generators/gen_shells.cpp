@@ -1,6 +1,6 @@
-// gen_shells MB PATH: a keyword file of about MB megabytes (at least one
-// million shells) whose shell section holds card and thickness-line pairs,
-// numbered 1 to N, and two index lists beside it naming every shell once:
+// gen_shells MB PATH: a keyword file of about MB megabytes whose shell
+// section holds card and thickness-line pairs numbered 1 to N, and two index
+// lists beside it naming every shell once:
 // PATH.ascending.nodes (1 to N) and PATH.descending.nodes (N down to 1).
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr long long kPairBytes = 49 + 65;  // shell card and thickness line
-constexpr long long kLeastShells = 1000000;
 
 bool writeList(const std::string& path, long long shells, bool ascending) {
   std::FILE* out = std::fopen(path.c_str(), "w");
@@ -26,7 +25,6 @@ bool writeList(const std::string& path, long long shells, bool ascending) {
 int main(int argc, char** argv) {
   if (argc < 3) return 1;
   long long shells = std::atoll(argv[1]) * 1000000LL / kPairBytes;
-  if (shells < kLeastShells) shells = kLeastShells;
   const std::string path = argv[2];
   std::FILE* out = std::fopen(path.c_str(), "w");
   if (out == nullptr) return 1;

@@ -1,11 +1,11 @@
 # jorvatin on keyword files with one large node section: fixed-column
-# six-field cards, then space-form cards.
-generate nodes "$MB" "$WORK/nodes-fixed.k"
-generate nodes "$MB" "$WORK/nodes-space.k" space
+# six-field cards (negative values touching the field before them), then
+# space-form cards.
 for form in fixed space; do
-  measure "jorvatin, $form cards" "$WORK/nodes-$form.k" -- "$BIN/jorvatin" "$WORK/nodes-$form.k" -o "$WORK/nodes.nike"
-  # One NIKE card per node card.
-  [ "$(wc -l < "$WORK/nodes.nike")" -eq "$(grep -c '^ *[0-9]' "$WORK/nodes-$form.k")" ] &&
-    echo "  output complete" || echo "  OUTPUT INCOMPLETE"
-  rm -f "$WORK/nodes.nike"
+  nodes="$WORK/nodes-$form.k"
+  generate nodes "$MB" "$nodes" "$form"
+  compare "jorvatin, $form cards" "$nodes" out.nike -- "$BIN/jorvatin" "$nodes" -o out.nike -- \
+    "$GEN/ref_jorvatin" "$nodes" out.nike
 done
+generate nodes $(( MB / 10 )) "$WORK/nodes-small.k" fixed
+memoryAtTwoSizes "jorvatin, fixed cards" "$WORK/nodes-small.k" -- "$BIN/jorvatin" {} -o out.nike

@@ -1,17 +1,12 @@
 # pelmora makes a new shell for every shell of a file with N shells, then
-# 4N (N at least one million), the list ascending; alone and with -copy.
-pelmora_mb=$(( MB < 115 ? 115 : MB ))
-for size in "$pelmora_mb" $(( 4 * pelmora_mb )); do
-  shells_k="$WORK/shells-$size.k"
-  generate shells "$size" "$shells_k"
-  count=$(grep -c '\.[0-9]\{8\}$' "$shells_k")
-  measure "pelmora, $count shells" "$shells_k" -- \
-    "$BIN/pelmora" "$shells_k" "$shells_k.ascending.nodes" -o "$WORK/new.k"
-  [ "$(wc -l < "$WORK/new.k")" -eq $(( 2 * count )) ] && echo "  a new shell for every shell" ||
-    echo "  NEW SHELLS MISSING"
-  measure "pelmora -copy, $count shells" "$shells_k" -- \
-    "$BIN/pelmora" "$shells_k" "$shells_k.ascending.nodes" -copy -o "$WORK/new.k"
-  [ -x /usr/bin/time ] && echo "  peak memory $(peakMemory "$BIN/pelmora" "$shells_k" \
-    "$shells_k.ascending.nodes" -copy -o "$WORK/new.k") KB"
-  rm -f "$WORK/new.k"
+# 4N (N at least one million for the timings), the list ascending.
+n=$MB  # megabytes of N shells
+if [ "$MODE" = time ] && [ "$n" -lt 115 ]; then n=115; fi
+for scale in $SCALES; do
+  shells="$WORK/shells-$(scaled "$scale" "$n").k"
+  generate shells "$(scaled "$scale" "$n")" "$shells"
+  compare "pelmora, $scale shells" "$shells" out.k -- \
+    "$BIN/pelmora" "$shells" "$shells.ascending.nodes" -o out.k -- \
+    "$GEN/ref_pelmora" "$shells" "$shells.ascending.nodes" out.k
 done
+timeRatio "pelmora, time 4N / N" "pelmora, N shells" "pelmora, 4N shells"

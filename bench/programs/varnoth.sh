@@ -1,23 +1,16 @@
-# varnoth: three layers on three quarters of a grid of shells, at two sizes
-# (N and 4N) for the growth of time, with the peak memory of each run beside
-# what the node table and the three layer arrays take (128 bytes a node).
-for size in $(( (MB + 3) / 4 )) "$MB"; do
-  model="$WORK/layers-$size.k"
-  generate layers "$size" "$model"
-  vtk="$WORK/layers-$size.vtk"
-  list="$WORK/layers-$size.nodes"
+# varnoth: three layers on three quarters of a grid of shells, at N and 4N,
+# with the peak memory beside what the node table and the three layer arrays
+# take (128 bytes a node).
+for scale in $SCALES; do
+  model="$WORK/layers-$(scaled "$scale" "$MB").k"
+  generate layers "$(scaled "$scale" "$MB")" "$model"
+  vtk="${model%.k}.vtk"
+  list="${model%.k}.nodes"
   nodes=$(awk '/^POINT_DATA/ { print $2; exit }' "$vtk")
-  run=("$BIN/varnoth" "$model" "$vtk" "$list" -node "$nodes" -num 3 -o "$WORK/solids.k"
-       -nodeFile "$WORK/solids.nodes")
-  measure "varnoth -num 3, $nodes nodes" "$model" -- "${run[@]}"
-  # Three solids for every selected shell.
-  selected=$(awk -F- 'NR > 1 { s += $2 - $1 + 1 } END { print s }' "$list")
-  [ "$(awk -F, 'NF == 10' "$WORK/solids.k" | wc -l)" -eq $(( 3 * selected )) ] &&
-    echo "  output complete: $selected shells selected" || echo "  OUTPUT INCOMPLETE"
-  if [ -x /usr/bin/time ]; then
-    rss=$(cd "$WORK" && /usr/bin/time -f %M "${run[@]}" 2>&1 >/dev/null | tail -1)
-    awk -v k="$rss" -v n="$nodes" 'BEGIN {
-      printf "  max RSS %.1f MB; node table and layers %.1f MB\n", k / 1024, n * 128 / 1048576 }'
-  fi
-  rm -f "$WORK/solids.k" "$WORK/solids.nodes"
+  compare "varnoth -num 3, $scale" "$model" "out.k out.nodes" -- \
+    "$BIN/varnoth" "$model" "$vtk" "$list" -node "$nodes" -num 3 -o out.k -nodeFile out.nodes -- \
+    "$GEN/ref_varnoth" "$model" "$vtk" "$list" "$nodes" 3 out.k out.nodes
+  note "$(awk -v n="$nodes" -v k="$(result "varnoth -num 3, $scale" 3)" -v s="$scale" 'BEGIN {
+    printf "varnoth %s: %d nodes; peak memory %.1f MB, node table and layers %.1f MB", s, n, k / 1024, n * 128 / 1048576 }')"
 done
+timeRatio "varnoth, time 4N / N" "varnoth -num 3, N" "varnoth -num 3, 4N"

@@ -1,7 +1,8 @@
-# wendimar on a keyword file with node, solid and shell sections, against a
-# plain fgets/sscanf/fprintf pass of the same work.
-generate keyword "$MB" "$WORK/model.k"
-measure "wendimar -nnum 1000" "$WORK/model.k" -- "$BIN/wendimar" "$WORK/model.k" -nnum 1000 -o "$WORK/out.k"
-measure "stdio yardstick, same pass" "$WORK/model.k" -- "$GEN/ref_wendimar" "$WORK/model.k" "$WORK/ref.k" 1000
-cmp -s "$WORK/out.k" "$WORK/ref.k" && echo "  outputs identical" || echo "  OUTPUTS DIFFER"
-rm -f "$WORK/out.k" "$WORK/ref.k"
+# wendimar on a keyword file with node, solid and shell sections.
+model="$WORK/model.k"
+generate keyword "$MB" "$model"
+compare "wendimar -nnum 1000" "$model" out.k -- "$BIN/wendimar" "$model" -nnum 1000 -o out.k -- \
+  "$GEN/ref_wendimar" "$model" out.k 1000
+generate keyword $(( MB / 10 )) "$WORK/model-small.k"
+memoryAtTwoSizes "wendimar -nnum 1000" "$WORK/model-small.k" -- \
+  "$BIN/wendimar" {} -nnum 1000 -o out.k

@@ -1,8 +1,11 @@
-// The yardstick for wendimar's speed: its main path written plainly with
-// fgets, sscanf and fprintf, as the pass reads and writes each card.
+// The yardstick for wendimar: its main path with fgets, sscanf and fprintf,
+// as the pass reads and writes each card. A node card keeps the whole rest of
+// its line after the number; without a comma, the new number keeps the
+// columns that the leading blanks and the old number took. A shell card is
+// followed by a thickness line unless the next line reads as a shell card or
+// holds "*".
 // ref_wendimar INPUT OUTPUT NODE_OFFSET
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -10,17 +13,23 @@ int main(int argc, char** argv) {
   std::FILE* in = std::fopen(argv[1], "rt");
   std::FILE* out = std::fopen(argv[2], "wt");
   if (in == nullptr || out == nullptr) return 1;
-  const int offset = std::atoi(argv[3]);
-  char line[1000], rest[1000];
+  int offset = 0;
+  if (std::sscanf(argv[3], "%d", &offset) != 1) return 1;
+  char line[1024];
   bool nodeMode = false, solidMode = false, shellMode = false, thickness = false;
   while (std::fgets(line, sizeof line, in) != nullptr) {
     bool written = false;
-    if (std::strstr(line, "$") == nullptr) {
+    if (std::strchr(line, '$') == nullptr) {
       int v[10];
       char c[9];
       if (nodeMode) {
-        if (std::sscanf(line, "%d%s", &v[0], rest) == 2) {
-          std::fprintf(out, "%d%s\n", v[0] + offset, rest);
+        int used = 0;
+        char token[2];
+        if (std::sscanf(line, "%d%n%1s", &v[0], &used, token) == 2) {
+          const char* rest = line + used;
+          const int width = std::strchr(line, ',') != nullptr ? 0 : used;
+          const char* end = rest[std::strlen(rest) - 1] == '\n' ? "" : "\n";
+          std::fprintf(out, "%*d%s%s", width, v[0] + offset, rest, end);
           written = true;
         } else {
           nodeMode = false;
@@ -37,21 +46,21 @@ int main(int argc, char** argv) {
           solidMode = false;
         }
       } else if (shellMode) {
-        if (thickness) {
+        const bool card =
+            std::sscanf(line, "%d%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6;
+        if (thickness && !card && std::strchr(line, '*') == nullptr) {
           thickness = false;
-        } else {
+        } else if (card) {
           thickness = true;
-          if (std::sscanf(line, "%d%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6) {
-            std::fprintf(out, "%8d%8d%8d%8d%8d%8d\n", v[0], v[1], v[2] + offset, v[3] + offset,
-                         v[4] + offset, v[5] + offset);
-            written = true;
-          } else {
-            shellMode = false;
-          }
+          std::fprintf(out, "%8d%8d%8d%8d%8d%8d\n", v[0], v[1], v[2] + offset, v[3] + offset,
+                       v[4] + offset, v[5] + offset);
+          written = true;
+        } else {
+          shellMode = false;
         }
       }
     }
-    if (!written) std::fprintf(out, "%s", line);
+    if (!written) std::fputs(line, out);
     if (std::strstr(line, "*NODE") != nullptr) {
       nodeMode = true;
     } else if (std::strstr(line, "*ELEMENT_SOLID") != nullptr) {
@@ -61,7 +70,6 @@ int main(int argc, char** argv) {
       thickness = false;
     }
   }
-  std::fclose(out);
   std::fclose(in);
-  return 0;
+  return std::fclose(out) == 0 ? 0 : 14;
 }
