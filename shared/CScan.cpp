@@ -107,8 +107,10 @@ struct CScan::FloatField {
 // Follows glibc's scanf: it gathers the characters that can continue a
 // number (digits, one decimal point, one exponent letter with its sign) and
 // then converts the longest prefix strtod accepts; characters gathered but
-// not converted, such as a trailing "e+", are consumed all the same. A
-// decimal number's digits are read into `field` on the way.
+// not converted, such as a trailing "e+", are consumed all the same. With
+// kValue, a decimal number's digits are read into `field` on the way;
+// without, only `field.length` is set.
+template <bool kValue>
 bool CScan::floatField(std::size_t start, FloatField& field) const {
   const std::string_view t = text_;
   std::size_t at = start;
@@ -165,11 +167,13 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
         if (hex && isHexDigit(t[at])) continue;
         break;
       }
-      if (digits < 100000000000000000ULL) {
-        digits = digits * 10 + digit;
-        scale -= afterPoint ? 1 : 0;
-      } else {
-        manyDigits = true;
+      if constexpr (kValue) {
+        if (digits < 100000000000000000ULL) {
+          digits = digits * 10 + digit;
+          scale -= afterPoint ? 1 : 0;
+        } else {
+          manyDigits = true;
+        }
       }
     }
     if (at != first) gotDigit = true;
@@ -195,21 +199,20 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     for (; at < end && isDigit(t[at]); ++at) {
       ++exponentDigits;
       // Saturated: far beyond any exponent that decides the value.
-      if (exponent < 1000000) exponent = exponent * 10 + (t[at] - '0');
+      if (kValue && exponent < 1000000) exponent = exponent * 10 + (t[at] - '0');
     }
   }
   const std::size_t gathered = at;
   if (gathered - start == (gotSign ? 1u : 0u)) return false;
   if (hex && gathered - mantissa == 2) return false;
+  if (!gotDigit && !hex) return false;
+  field.length = gathered - start;
+  if constexpr (!kValue) return true;
   // The prefix strtod converts: the exponent only with a digit, and nothing
   // at all when the mantissa has no digit ("." or "-.").
   std::size_t converted = (gotExponent && exponentDigits == 0) ? exponentAt : gathered;
-  if (!gotDigit) {
-    if (!hex) return false;
-    converted = mantissa + 1;  // "0x." converts as the "0" before the x
-  }
+  if (!gotDigit) converted = mantissa + 1;  // "0x." converts as the "0" before the x
   field.number = t.substr(start, converted - start);
-  field.length = gathered - start;
   field.plainDecimal = !hex && !manyDigits;
   field.digits = digits;
   field.exponent = scale + (exponentDigits == 0 ? 0 : negativeExponent ? -exponent : exponent);
@@ -254,7 +257,7 @@ bool CScan::real(Real& value) {
   std::size_t at = pos_;
   while (at < text_.size() && isCSpace(text_[at])) ++at;
   FloatField field;
-  if (!floatField(at, field)) return false;
+  if (!floatField<true>(at, field)) return false;
   Real magnitude{};
   if (field.plainDecimal && field.digits == 0) {
     value = field.negative ? -Real{0} : Real{0};
@@ -270,6 +273,15 @@ bool CScan::real(Real& value) {
 bool CScan::lf(double& value) { return real(value); }
 
 bool CScan::e(float& value) { return real(value); }
+
+bool CScan::skipLf() {
+  std::size_t at = pos_;
+  while (at < text_.size() && isCSpace(text_[at])) ++at;
+  FloatField field;
+  if (!floatField<false>(at, field)) return false;
+  pos_ = at + field.length;
+  return true;
+}
 
 bool CScan::s(std::string_view& token) {
   std::size_t at = pos_;
