@@ -123,13 +123,14 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     ++at;
     if (at >= end) return false;
   }
-  if (lower(t[at]) == 'n') {
+  const char lead = lower(t[at]);
+  if (lead == 'n') {
     if (!startsWithNoCase(t, at, "nan")) return false;
     field.number = t.substr(start, at + 3 - start);
     field.length = field.number.size();
     return true;
   }
-  if (lower(t[at]) == 'i') {
+  if (lead == 'i') {
     if (!startsWithNoCase(t, at, "inf")) return false;
     at += 3;
     if (at < end && lower(t[at]) == 'i') {
@@ -153,26 +154,26 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     }
   }
   // The mantissa: a run of digits (hexadecimal ones after "0x"), then a
-  // point and another run. The digits of a decimal number are gathered; a
-  // hexadecimal one is converted from its text. (Kept in locals, not in
+  // point and another run. The digits of a decimal number are gathered (with
+  // kValue); a hexadecimal one is converted from its text. (Kept in locals, not in
   // `field`, which the text's characters could alias.)
   bool manyDigits = false;
   std::uint64_t digits = 0;
   long long scale = 0;  // the power of ten of the last digit in `digits`
   auto digitRun = [&](bool afterPoint) {
     const std::size_t first = at;
-    for (; at < end; ++at) {
-      const auto digit = static_cast<unsigned>(t[at] - '0');
-      if (digit > 9) {
-        if (hex && isHexDigit(t[at])) continue;
-        break;
-      }
-      if constexpr (kValue) {
-        if (digits < 100000000000000000ULL) {
-          digits = digits * 10 + digit;
-          scale -= afterPoint ? 1 : 0;
-        } else {
-          manyDigits = true;
+    if (hex) {
+      while (at < end && isHexDigit(t[at])) ++at;
+    } else {
+      for (unsigned digit = 0; at < end && (digit = static_cast<unsigned>(t[at] - '0')) <= 9;
+           ++at) {
+        if constexpr (kValue) {
+          if (digits < 100000000000000000ULL) {
+            digits = digits * 10 + digit;
+            scale -= afterPoint ? 1 : 0;
+          } else {
+            manyDigits = true;
+          }
         }
       }
     }

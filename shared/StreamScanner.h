@@ -30,9 +30,10 @@ public:
     if (!atField()) return false;
     CScan number = scan_;
     if (!number.skipLf()) return false;
-    const std::string_view after = number.rest();
-    if (!after.empty() && !isCSpace(after.front())) return false;
-    token = scan_.rest().substr(0, number.position() - scan_.position());
+    const std::string_view rest = scan_.rest();
+    const std::size_t length = number.position() - scan_.position();
+    if (length < rest.size() && !isCSpace(rest[length])) return false;
+    token = std::string_view(rest.data(), length);
     scan_ = number;
     return true;
   }
