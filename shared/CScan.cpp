@@ -97,7 +97,7 @@ bool CScan::skipD() {
 struct CScan::FloatField {
   std::size_t length = 0;
   std::string_view number;
-  // A decimal number whose significant digits all fit `digits` (at most 18).
+  // A decimal number of at most 19 digits, which `digits` holds exactly.
   bool plainDecimal = false;
   bool negative = false;
   std::uint64_t digits = 0;
@@ -157,7 +157,9 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
   // point and another run. The digits of a decimal number are gathered (with
   // kValue); a hexadecimal one is converted from its text. (Kept in locals, not in
   // `field`, which the text's characters could alias.)
-  bool manyDigits = false;
+  // Up to 19 digits, leading zeros included, fit `digits` exactly; with more
+  // it wraps and is not used.
+  std::size_t digitCount = 0;
   std::uint64_t digits = 0;
   long long scale = 0;  // the power of ten of the last digit in `digits`
   auto digitRun = [&](bool afterPoint) {
@@ -167,16 +169,11 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     } else {
       for (unsigned digit = 0; at < end && (digit = static_cast<unsigned>(t[at] - '0')) <= 9;
            ++at) {
-        if constexpr (kValue) {
-          if (digits < 100000000000000000ULL) {
-            digits = digits * 10 + digit;
-            scale -= afterPoint ? 1 : 0;
-          } else {
-            manyDigits = true;
-          }
-        }
+        if constexpr (kValue) digits = digits * 10 + digit;
       }
     }
+    digitCount += at - first;
+    if (afterPoint) scale -= static_cast<long long>(at - first);
     if (at != first) gotDigit = true;
   };
   digitRun(false);
@@ -214,7 +211,7 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
   std::size_t converted = (gotExponent && exponentDigits == 0) ? exponentAt : gathered;
   if (!gotDigit) converted = mantissa + 1;  // "0x." converts as the "0" before the x
   field.number = t.substr(start, converted - start);
-  field.plainDecimal = !hex && !manyDigits;
+  field.plainDecimal = !hex && digitCount <= 19;
   field.digits = digits;
   field.exponent = scale + (exponentDigits == 0 ? 0 : negativeExponent ? -exponent : exponent);
   return true;
