@@ -97,7 +97,7 @@ bool CScan::skipD() {
 struct CScan::FloatField {
   std::size_t length = 0;
   std::string_view number;
-  // A decimal number whose significant digits all fit `digits` (at most 18).
+  // A decimal number of at most 19 digits, which `digits` holds exactly.
   bool plainDecimal = false;
   bool negative = false;
   std::uint64_t digits = 0;
@@ -107,8 +107,10 @@ struct CScan::FloatField {
 // Follows glibc's scanf: it gathers the characters that can continue a
 // number (digits, one decimal point, one exponent letter with its sign) and
 // then converts the longest prefix strtod accepts; characters gathered but
-// not converted, such as a trailing "e+", are consumed all the same. A
-// decimal number's digits are read into `field` on the way.
+// not converted, such as a trailing "e+", are consumed all the same. With
+// kValue, a decimal number's digits are read into `field` on the way;
+// without, only `field.length` is set.
+template <bool kValue>
 bool CScan::floatField(std::size_t start, FloatField& field) const {
   const std::string_view t = text_;
   std::size_t at = start;
@@ -121,13 +123,14 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     ++at;
     if (at >= end) return false;
   }
-  if (lower(t[at]) == 'n') {
+  const char lead = lower(t[at]);
+  if (lead == 'n') {
     if (!startsWithNoCase(t, at, "nan")) return false;
     field.number = t.substr(start, at + 3 - start);
     field.length = field.number.size();
     return true;
   }
-  if (lower(t[at]) == 'i') {
+  if (lead == 'i') {
     if (!startsWithNoCase(t, at, "inf")) return false;
     at += 3;
     if (at < end && lower(t[at]) == 'i') {
@@ -151,27 +154,26 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     }
   }
   // The mantissa: a run of digits (hexadecimal ones after "0x"), then a
-  // point and another run. The digits of a decimal number are gathered; a
-  // hexadecimal one is converted from its text. (Kept in locals, not in
+  // point and another run. The digits of a decimal number are gathered (with
+  // kValue); a hexadecimal one is converted from its text. (Kept in locals, not in
   // `field`, which the text's characters could alias.)
-  bool manyDigits = false;
+  // Up to 19 digits, leading zeros included, fit `digits` exactly; with more
+  // it wraps and is not used.
+  std::size_t digitCount = 0;
   std::uint64_t digits = 0;
   long long scale = 0;  // the power of ten of the last digit in `digits`
   auto digitRun = [&](bool afterPoint) {
     const std::size_t first = at;
-    for (; at < end; ++at) {
-      const auto digit = static_cast<unsigned>(t[at] - '0');
-      if (digit > 9) {
-        if (hex && isHexDigit(t[at])) continue;
-        break;
-      }
-      if (digits < 100000000000000000ULL) {
-        digits = digits * 10 + digit;
-        scale -= afterPoint ? 1 : 0;
-      } else {
-        manyDigits = true;
+    if (hex) {
+      while (at < end && isHexDigit(t[at])) ++at;
+    } else {
+      for (unsigned digit = 0; at < end && (digit = static_cast<unsigned>(t[at] - '0')) <= 9;
+           ++at) {
+        if constexpr (kValue) digits = digits * 10 + digit;
       }
     }
+    digitCount += at - first;
+    if (afterPoint) scale -= static_cast<long long>(at - first);
     if (at != first) gotDigit = true;
   };
   digitRun(false);
@@ -195,22 +197,21 @@ bool CScan::floatField(std::size_t start, FloatField& field) const {
     for (; at < end && isDigit(t[at]); ++at) {
       ++exponentDigits;
       // Saturated: far beyond any exponent that decides the value.
-      if (exponent < 1000000) exponent = exponent * 10 + (t[at] - '0');
+      if (kValue && exponent < 1000000) exponent = exponent * 10 + (t[at] - '0');
     }
   }
   const std::size_t gathered = at;
   if (gathered - start == (gotSign ? 1u : 0u)) return false;
   if (hex && gathered - mantissa == 2) return false;
+  if (!gotDigit && !hex) return false;
+  field.length = gathered - start;
+  if constexpr (!kValue) return true;
   // The prefix strtod converts: the exponent only with a digit, and nothing
   // at all when the mantissa has no digit ("." or "-.").
   std::size_t converted = (gotExponent && exponentDigits == 0) ? exponentAt : gathered;
-  if (!gotDigit) {
-    if (!hex) return false;
-    converted = mantissa + 1;  // "0x." converts as the "0" before the x
-  }
+  if (!gotDigit) converted = mantissa + 1;  // "0x." converts as the "0" before the x
   field.number = t.substr(start, converted - start);
-  field.length = gathered - start;
-  field.plainDecimal = !hex && !manyDigits;
+  field.plainDecimal = !hex && digitCount <= 19;
   field.digits = digits;
   field.exponent = scale + (exponentDigits == 0 ? 0 : negativeExponent ? -exponent : exponent);
   return true;
@@ -254,7 +255,7 @@ bool CScan::real(Real& value) {
   std::size_t at = pos_;
   while (at < text_.size() && isCSpace(text_[at])) ++at;
   FloatField field;
-  if (!floatField(at, field)) return false;
+  if (!floatField<true>(at, field)) return false;
   Real magnitude{};
   if (field.plainDecimal && field.digits == 0) {
     value = field.negative ? -Real{0} : Real{0};
@@ -270,6 +271,15 @@ bool CScan::real(Real& value) {
 bool CScan::lf(double& value) { return real(value); }
 
 bool CScan::e(float& value) { return real(value); }
+
+bool CScan::skipLf() {
+  std::size_t at = pos_;
+  while (at < text_.size() && isCSpace(text_[at])) ++at;
+  FloatField field;
+  if (!floatField<false>(at, field)) return false;
+  pos_ = at + field.length;
+  return true;
+}
 
 bool CScan::s(std::string_view& token) {
   std::size_t at = pos_;

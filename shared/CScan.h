@@ -38,6 +38,9 @@ public:
   bool lf(double& value);
   // "%e" into a float: as "%lf", rounded once to single precision.
   bool e(float& value);
+  // "%*lf": moves past what "%lf" reads, without converting it (what strtod
+  // would convert of it is never asked for).
+  bool skipLf();
   // "%c": exactly one character, white space included.
   bool c(char& value);
   // "%*c"
@@ -64,7 +67,8 @@ public:
 private:
   struct FloatField;
   // The number "%lf" would take at `start` (after white space): false when
-  // there is none.
+  // there is none. With `kValue` false only its length is found.
+  template <bool kValue>
   bool floatField(std::size_t start, FloatField& field) const;
   // "%lf" or "%e", by the conversion of Real.
   template <typename Real>

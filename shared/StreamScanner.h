@@ -28,14 +28,13 @@ public:
   // (it stays unread). The view is valid until the next call.
   bool numberToken(std::string_view& token) {
     if (!atField()) return false;
+    CScan number = scan_;
+    if (!number.skipLf()) return false;
     const std::string_view rest = scan_.rest();
-    CScan number(rest);
-    double value = 0;
-    if (!number.lf(value)) return false;
-    const std::size_t length = number.position();
+    const std::size_t length = number.position() - scan_.position();
     if (length < rest.size() && !isCSpace(rest[length])) return false;
-    token = rest.substr(0, length);
-    scan_ = CScan(rest.substr(length));
+    token = std::string_view(rest.data(), length);
+    scan_ = number;
     return true;
   }
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "shared/FileGuard.h"
-#include "shared/LineCopy.h"
 #include "shared/LineReader.h"
 #include "shared/StreamScanner.h"
 #include "shared/TextWriter.h"
@@ -28,40 +27,39 @@ constexpr std::string_view kNormals = "NORMALS";
 
 void printText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-// The values after the keyword line, read token by token across line ends
-// and grouped in threes. The copy ends at the end of the file or at the
-// first token that is not a number (the keyword of a following section).
-class NormalTokens {
-public:
-  explicit NormalTokens(LineReader& reader) : tokens_(reader) {}
-
-  // Puts up to three next values into `group`, separated by single blanks,
-  // and returns how many there are (0 at the end). The values are copied, as
-  // a group may span lines.
-  int nextGroup(LineCopy& group) {
-    group.clear();
-    int count = 0;
-    std::string_view token;
-    while (count < 3 && next(token)) {
-      if (count > 0) group.append(" ");
-      group.append(token);
-      ++count;
+// Copies the values after the keyword line, read token by token across line
+// ends, to `out` as lines of three separated by single blanks; with verbose
+// each line is echoed after "Printing line: ". The copy ends at the end of
+// the file or at the first token that is not a number (the keyword of a
+// following section); a last line of one or two values has only those.
+// Returns the number of lines written.
+std::int64_t copyNormals(LineReader& reader, TextWriter& out, bool verbose) {
+  StreamScanner values(reader);
+  std::int64_t lines = 0;
+  int inLine = 0;
+  std::string_view value;
+  while (values.numberToken(value)) {
+    if (inLine == 0) {
+      ++lines;
+      if (verbose) std::fputs("Printing line: ", stdout);
+    } else {
+      out.c(' ');
+      if (verbose) std::fputs(" ", stdout);
     }
-    return count;
-  }
-
-private:
-  bool next(std::string_view& token) {
-    if (ended_ || !tokens_.numberToken(token)) {
-      ended_ = true;
-      return false;
+    if (verbose) printText(value);
+    out.s(value);
+    if (++inLine == 3) {
+      out.c('\n');
+      if (verbose) std::fputs("\n", stdout);
+      inLine = 0;
     }
-    return true;
   }
-
-  StreamScanner tokens_;
-  bool ended_ = false;
-};
+  if (inLine > 0) {
+    out.c('\n');
+    if (verbose) std::fputs("\n", stdout);
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -83,7 +81,6 @@ int main(int argc, char** argv) {
   FileGuard inputFile(openOrExit(inputName, "rt"));
   FileGuard outputFile(openOrExit(outputName, "wb"));
   TextWriter out(outputFile.get(), outputName);
-  std::int64_t count = 0;
 
   LineReader reader(inputFile.get(), inputName);
   std::string_view line;
@@ -103,19 +100,7 @@ int main(int argc, char** argv) {
     std::fputs("\n", stdout);
   }
 
-  // A last group of one or two values is written with only the values it has.
-  NormalTokens tokens(reader);
-  LineCopy group(inputName);
-  while (tokens.nextGroup(group) > 0) {
-    ++count;
-    group.append("\n");
-    if (verbose) {
-      std::fputs("Printing line: ", stdout);
-      printText(group.view());
-    }
-    out.s(group.view());
-  }
-
+  const std::int64_t count = copyNormals(reader, out, verbose);
   if (!finishWriting(out)) return -14;
   std::printf("normals found : %" PRId64 "\n", count);
   std::printf("finished printing to file: %s\n", outputName);

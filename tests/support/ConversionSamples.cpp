@@ -23,10 +23,23 @@ double fromBits(std::uint64_t bits) {
   return value;
 }
 
+// Adds "%*lf" on every text of "%lf" and "%e": skipping a real must move as
+// far as reading it does.
+std::vector<FormatRows> withSkippedReals(std::vector<FormatRows> rows) {
+  FormatRows skipped{"%*lf", {}};
+  for (const FormatRows& row : rows) {
+    const std::string format = row.format;
+    if (format != "%lf" && format != "%e") continue;
+    skipped.texts.insert(skipped.texts.end(), row.texts.begin(), row.texts.end());
+  }
+  rows.push_back(skipped);
+  return rows;
+}
+
 }  // namespace
 
 const std::vector<FormatRows>& singleConversions() {
-  static const std::vector<FormatRows> rows = {
+  static const std::vector<FormatRows> rows = withSkippedReals({
       {"%d",
        {"0",
         "7",
@@ -208,7 +221,7 @@ const std::vector<FormatRows>& singleConversions() {
       {"%*d", {"12", " -7x", "+", "", "  ", "x", "99999"}},
       {" ", {"", "   ", " \t\n\v\f\rx", "x"}},
       {",", {",", ",x", " ,", "x", ""}},
-  };
+  });
   return rows;
 }
 

@@ -23,6 +23,10 @@ const std::vector<FormatRows>& formats();
 // Texts on which sscanf answers EOF, or not, for a "%d".
 const std::vector<std::string>& endTexts();
 
+// The conversions run on each random text, and on each random decimal.
+inline constexpr const char* kRandomTextFormats[] = {"%d", "%lf", "%*lf", "%e"};
+inline constexpr const char* kRandomDecimalFormats[] = {"%lf", "%*lf", "%e"};
+
 // Random short texts over the characters numbers are made of.
 class RandomTexts {
 public:

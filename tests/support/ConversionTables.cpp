@@ -114,12 +114,14 @@ std::vector<Table> scanTables() {
   samples::RandomTexts random;
   for (int i = 0; i < samples::kRecordedRandomTexts; ++i) {
     const std::string text = random.next();
-    for (const char* format : {"%d", "%lf", "%e"}) steps.inputs.push_back(inputOf(format, text));
+    for (const char* format : samples::kRandomTextFormats)
+      steps.inputs.push_back(inputOf(format, text));
   }
   samples::RandomDecimals decimals;
   for (int i = 0; i < samples::kRecordedRandomDecimals; ++i) {
     const std::string text = decimals.next();
-    for (const char* format : {"%lf", "%e"}) steps.inputs.push_back(inputOf(format, text));
+    for (const char* format : samples::kRandomDecimalFormats)
+      steps.inputs.push_back(inputOf(format, text));
   }
   Table end{"scan-end.tsv",
             std::string(kRecorded) + "text, whether \"%d\" reports EOF",

@@ -40,6 +40,9 @@ Outcome ourStep(const Conversion& conversion, CScan& scan) {
       outcome.value = valueText(value);
       break;
     }
+    case Kind::skipLf:
+      outcome.ok = scan.skipLf();
+      break;
     case Kind::e: {
       float value = kFloatSentinel;
       outcome.ok = scan.e(value);
@@ -81,9 +84,9 @@ std::vector<Conversion> parseFormat(std::string_view format) {
     std::string_view text;
     Kind kind;
   };
-  static const Name kNames[] = {{"%*d", Kind::skipD}, {"%*c", Kind::skipC}, {"%lf", Kind::lf},
-                                {"%d", Kind::d},      {"%e", Kind::e},      {"%c", Kind::c},
-                                {"%s", Kind::s}};
+  static const Name kNames[] = {{"%*d", Kind::skipD}, {"%*c", Kind::skipC}, {"%*lf", Kind::skipLf},
+                                {"%lf", Kind::lf},    {"%d", Kind::d},      {"%e", Kind::e},
+                                {"%c", Kind::c},      {"%s", Kind::s}};
   std::vector<Conversion> conversions;
   std::size_t at = 0;
   while (at < format.size()) {

@@ -10,7 +10,7 @@
 
 namespace scansteps {
 
-enum class Kind { d, skipD, lf, e, c, skipC, s, space, literal };
+enum class Kind { d, skipD, lf, skipLf, e, c, skipC, s, space, literal };
 
 struct Conversion {
   Kind kind;

@@ -64,7 +64,7 @@ TEST(CScanLive, RandomTextsMatchSscanf) {
   int rangeFailures = 0;
   for (int i = 0; i < 60000; ++i) {
     const std::string text = texts.next();
-    for (const char* format : {"%d", "%lf", "%e"}) {
+    for (const char* format : samples::kRandomTextFormats) {
       const auto expected = libc.scan(format, text);
       if (std::string(format) == "%d" && !expected[0].ok && libc::sscanfStep({Kind::d}, text).ok) {
         ++rangeFailures;
@@ -91,7 +91,7 @@ TEST(CScanLive, RandomDecimalsMatchSscanf) {
   int mismatches = 0;
   for (int i = 0; i < 500000 / samples::kLiveSampleDivisor; ++i) {
     const std::string text = decimals.next();
-    for (const char* format : {"%lf", "%e"}) {
+    for (const char* format : samples::kRandomDecimalFormats) {
       const auto expected = libc.scan(format, text);
       const auto got = ours.scan(format, text);
       if (got == expected) continue;

@@ -94,6 +94,11 @@ Outcome sscanfStep(const scansteps::Conversion& conversion, const std::string& r
       outcome.value = scansteps::valueText(value);
       break;
     }
+    case Kind::skipLf:
+      // "%*lf" as "%*f": a skipped real reads the same characters whatever
+      // its size, and the compiler's format check refuses the "l" there.
+      std::sscanf(text, "%*f%n", &consumed);
+      break;
     case Kind::e: {
       float value = scansteps::kFloatSentinel;
       std::sscanf(text, "%e%n", &value, &consumed);
