@@ -7,6 +7,7 @@
 
 #include "shared/CPrint.h"
 #include "shared/RecordText.h"
+#include "varnoth/TextSlot.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void NewNodeCards::write(int record) {
   for (int k = 1; k <= totNum_; ++k) {
     const LayerPoint point = store_.point(record, k, t_);
     const double coordinates[3] = {point.x, point.y, point.z};
-    text.s(numbers_[k - 1].of(m + static_cast<long long>(k) * nodeNum_));
+    text = RecordText(
+        putSlot(text.end(), numbers_[k - 1].of(m + static_cast<long long>(k) * nodeNum_)));
     for (int axis = 0; axis < 3; ++axis) {
       text.c(',');
       if (k > 1 && sameBits(coordinates[axis], before[axis])) {

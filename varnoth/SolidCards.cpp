@@ -2,20 +2,13 @@
 
 #include <cstddef>
 
-#include "shared/RecordText.h"
-
-namespace {
-
-std::string formatted(long long value) {
-  std::string text;
-  cprint::d(text, value);
-  return text;
-}
-
-}  // namespace
+#include "varnoth/TextSlot.h"
 
 SolidCards::SolidCards(TextWriter& out, int elementVal, int nodeNum, int totNum)
-    : out_(out), part_(formatted(elementVal)), nodeNum_(nodeNum), totNum_(totNum) {}
+    : out_(out),
+      partLength_(static_cast<std::size_t>(cprint::d(part_, elementVal) - part_)),
+      nodeNum_(nodeNum),
+      totNum_(totNum) {}
 
 void SolidCards::startShell(const int nodes[4]) {
   // N3, N2, N1: the corners a layer lists, N1 twice.
@@ -32,10 +25,18 @@ void SolidCards::startShell(const int nodes[4]) {
 }
 
 void SolidCards::write(int k, long long number) {
-  RecordText text(out_.reserve(cprint::room(0, 0) + part_.size() + 8 * kNumberRoom + 10));
-  text.s(number_.of(number)).c(',').s(part_);
+  // Ten numbers of at most 11 characters, copied a slot at a time, and their
+  // separators.
+  char* at = out_.reserve(10 * kSlotSize + 10);
+  at = putSlot(at, number_.of(number));
+  *at++ = ',';
+  at = putSlot(at, std::string_view(part_, partLength_));
   for (const std::string_view* layer : {corners_[k - 1], corners_[k]}) {
-    for (int corner = 0; corner < kCorners; ++corner) text.c(',').s(layer[corner]);
+    for (int corner = 0; corner < kCorners; ++corner) {
+      *at++ = ',';
+      at = putSlot(at, layer[corner]);
+    }
   }
-  out_.commit(text.c('\n').end());
+  *at++ = '\n';
+  out_.commit(at);
 }

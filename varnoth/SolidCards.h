@@ -1,7 +1,7 @@
 // The solid cards that varnoth writes on the selected shells.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "shared/CPrint.h"
@@ -35,12 +35,14 @@ private:
   static constexpr std::size_t kNumberRoom = 11;
 
   TextWriter& out_;
-  const std::string part_;
+  // elementVal's text, then room to read a slot's size (see putSlot).
+  char part_[cprint::room(0, 0)];
+  std::size_t partLength_;
   const int nodeNum_;
   const int totNum_;
   CountingText number_;
   std::string_view corners_[kMaxLayers + 1][kCorners];
   // The texts of corners_, one after another (the last one formatted with a
-  // conversion's full room).
+  // conversion's full room, which also lets every text be read a slot's size).
   char texts_[(3 * (kMaxLayers + 1) - 1) * kNumberRoom + cprint::room(0, 0)];
 };
