@@ -3,8 +3,8 @@
 
 #include "shared/TextWriter.h"
 #include "varnoth/CountingText.h"
+#include "varnoth/LayerNumbers.h"
 #include "varnoth/NodeStore.h"
-#include "varnoth/SolidCards.h"
 
 // Writes the new nodes of one existing node m, one card for each layer k
 // from 1 to totNum: "%d,%0.6f,%0.6f,%0.6f\n" with m + k * nodeNum and the

@@ -1,27 +1,18 @@
 #include "varnoth/SolidCards.h"
 
-#include <cstddef>
+#include <string_view>
 
 #include "varnoth/TextSlot.h"
 
 SolidCards::SolidCards(TextWriter& out, int elementVal, int nodeNum, int totNum)
     : out_(out),
       partLength_(static_cast<std::size_t>(cprint::d(part_, elementVal) - part_)),
-      nodeNum_(nodeNum),
-      totNum_(totNum) {}
+      layerNumbers_(nodeNum, totNum) {}
 
 void SolidCards::startShell(const int nodes[4]) {
-  // N3, N2, N1: the corners a layer lists, N1 twice.
-  const int distinct[3] = {nodes[2], nodes[1], nodes[0]};
-  char* at = texts_;
-  for (int layer = 0; layer <= totNum_; ++layer) {
-    for (int corner = 0; corner < 3; ++corner) {
-      char* const start = at;
-      at = cprint::d(at, distinct[corner] + static_cast<long long>(layer) * nodeNum_);
-      corners_[layer][corner] = std::string_view(start, static_cast<std::size_t>(at - start));
-    }
-    corners_[layer][3] = corners_[layer][2];
-  }
+  corners_[0] = layerNumbers_.of(nodes[2]);
+  corners_[1] = layerNumbers_.of(nodes[1]);
+  corners_[2] = layerNumbers_.of(nodes[0]);
 }
 
 void SolidCards::write(int k, long long number) {
@@ -31,10 +22,11 @@ void SolidCards::write(int k, long long number) {
   at = putSlot(at, number_.of(number));
   *at++ = ',';
   at = putSlot(at, std::string_view(part_, partLength_));
-  for (const std::string_view* layer : {corners_[k - 1], corners_[k]}) {
-    for (int corner = 0; corner < kCorners; ++corner) {
+  for (int layer = k - 1; layer <= k; ++layer) {
+    // N3, N2, N1, N1
+    for (int corner = 0; corner < 4; ++corner) {
       *at++ = ',';
-      at = putSlot(at, layer[corner]);
+      at = putSlot(at, corners_[corner < 3 ? corner : 2].on(layer));
     }
   }
   *at++ = '\n';
