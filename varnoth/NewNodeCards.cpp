@@ -34,8 +34,10 @@ void NewNodeCards::write(int record) {
   double before[3] = {0, 0, 0};
   std::string_view written[3];
   const long long m = record + 1;
+  LayerPoint points[kMaxLayers];
+  store_.layerPoints(record, totNum_, t_, points);
   for (int k = 1; k <= totNum_; ++k) {
-    const LayerPoint point = store_.point(record, k, t_);
+    const LayerPoint& point = points[k - 1];
     const double coordinates[3] = {point.x, point.y, point.z};
     text = RecordText(
         putSlot(text.end(), numbers_[k - 1].of(m + static_cast<long long>(k) * nodeNum_)));

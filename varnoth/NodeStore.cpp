@@ -28,8 +28,13 @@ void NodeStore::release() {
   used_.reset();
 }
 
-LayerPoint NodeStore::point(int record, int k, double t) const {
+void NodeStore::layerPoints(int record, int totNum, double t, LayerPoint* points) const {
   const NodeRecord& node = nodes_.get()[record];
-  return LayerPoint{((k * against(node.nx)) * t) + node.x, ((k * against(node.ny)) * t) + node.y,
-                    ((k * against(node.nz)) * t) + node.z};
+  const double dx = against(node.nx);
+  const double dy = against(node.ny);
+  const double dz = against(node.nz);
+  for (int k = 1; k <= totNum; ++k) {
+    points[k - 1] =
+        LayerPoint{((k * dx) * t) + node.x, ((k * dy) * t) + node.y, ((k * dz) * t) + node.z};
+  }
 }

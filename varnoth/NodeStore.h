@@ -34,8 +34,9 @@ public:
   bool used(int record) const { return used_.get()[record]; }
   void use(int record) { used_.get()[record] = true; }
 
-  // Position of record `record` on layer k, whose layers are t apart.
-  LayerPoint point(int record, int k, double t) const;
+  // Positions of record `record` on the layers 1 to totNum, t apart, into
+  // points[0] to points[totNum - 1].
+  void layerPoints(int record, int totNum, double t, LayerPoint* points) const;
 
 private:
   std::unique_ptr<NodeRecord[]> nodes_;
