@@ -17,8 +17,8 @@ struct LayerPoint {
 
 // The node table, nodeNum records taken in one piece, and one used flag per
 // record. A new node's position is computed from its record when it is
-// written, so no position is kept: the table is all the memory that grows
-// with nodeNum, and the solids touch only the flags.
+// written, so no position is kept: the table and its flags are all the
+// memory that grows with nodeNum, and the solids touch only the flags.
 class NodeStore {
 public:
   // Takes the memory for nodeNum records. False when it cannot be had, or
