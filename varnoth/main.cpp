@@ -1,7 +1,5 @@
 // varnoth: grows up to three layers of solid elements on selected shells of a keyword file.
 #include <cstdio>
-#include <memory>
-#include <new>
 #include <string_view>
 
 #include "shared/CPrint.h"
@@ -13,6 +11,10 @@
 #include "shared/StreamScanner.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
+#include "varnoth/CountingText.h"
+#include "varnoth/NewNodeCards.h"
+#include "varnoth/NodeStore.h"
+#include "varnoth/SolidCards.h"
 
 namespace {
 
@@ -39,47 +41,7 @@ namespace {
   });
 }
 
-constexpr int kMaxLayers = 3;
 constexpr long long kLargestNumber = 2147483647;
-
-// One existing node: record i is node i + 1, the (i + 1)-th card of the node
-// section and the (i + 1)-th normal of the normals file.
-struct NodeRecord {
-  double x, y, z;
-  bool used;  // its new positions have been computed
-  double nx, ny, nz;
-};
-
-struct LayerPoint {
-  double x, y, z;
-};
-
-// The node table and one position array per layer, nodeNum entries each.
-struct NodeStore {
-  std::unique_ptr<NodeRecord[]> nodes;
-  std::unique_ptr<LayerPoint[]> layers[kMaxLayers];
-
-  NodeRecord& node(int record) const { return nodes.get()[record]; }
-  // Position of record `record` on layer k (1 to 3).
-  LayerPoint& point(int k, int record) const { return layers[k - 1].get()[record]; }
-};
-
-// Takes the memory for nodeNum records and the layers 1 to totNum. False when
-// it cannot be had, or when the new node numbers m + k * nodeNum (up to
-// (totNum + 1) * nodeNum) would not fit in 32 bits. The records are left
-// unset: readNodes sets each one whole, so a large table costs nothing until
-// its cards are read.
-bool allocateNodes(NodeStore& store, int nodeNum, int totNum) {
-  if (static_cast<long long>(nodeNum) * (totNum + 1) > kLargestNumber) return false;
-  const auto count = static_cast<std::size_t>(nodeNum);
-  store.nodes.reset(new (std::nothrow) NodeRecord[count]);
-  if (!store.nodes) return false;
-  for (int layer = 0; layer < totNum; ++layer) {
-    store.layers[layer].reset(new (std::nothrow) LayerPoint[count]);
-    if (!store.layers[layer]) return false;
-  }
-  return true;
-}
 
 // The input up to, not including, its first line that contains "END"; then
 // back to the start of the input for readNodes. It cannot fail.
@@ -129,7 +91,9 @@ bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* node
       std::fputs("Failed to find nnum nodes in fk (.k) file\n", stdout);
       return false;
     }
-    nodes[i] = NodeRecord{xyz[0], xyz[1], xyz[2], false, 0, 0, 0};
+    nodes[i].x = xyz[0];
+    nodes[i].y = xyz[1];
+    nodes[i].z = xyz[2];
     if (!keywordFile.next(line)) {
       std::fputs("Reached end of fk (.k) file before finding nnum nodes\n", stdout);
       return false;
@@ -167,39 +131,17 @@ bool readNormals(LineReader& vtkFile, NodeRecord* nodes, int nodeNum, bool verbo
   return true;
 }
 
-// The square of a normal's component with the opposite sign: the layers grow
-// against the normals. A zero component gives its square negated.
-double against(double component) {
-  return component < 0 ? component * component : -(component * component);
-}
-
-// The node's direction and its positions on the layers 1 to totNum.
-void placeNode(NodeStore& store, int record, double t, int totNum) {
-  NodeRecord& node = store.node(record);
-  const double dx = against(node.nx);
-  const double dy = against(node.ny);
-  const double dz = against(node.nz);
-  for (int k = 1; k <= totNum; ++k) {
-    LayerPoint& point = store.point(k, record);
-    point.x = ((k * dx) * t) + node.x;
-    point.y = ((k * dy) * t) + node.y;
-    point.z = ((k * dz) * t) + node.z;
-  }
-  node.used = true;
-}
-
 // The settings that the new solids are made with.
 struct SolidSettings {
   int elementNum;
   int elementVal;
   int nodeNum;
-  double totThick;
   int totNum;
 };
 
 // Finds the shell section after `line`, then walks it two lines at a time
 // and writes totNum solids on every shell that the index list names, in the
-// order of the section.
+// order of the section; marks the nodes of those shells used.
 bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* indexFile,
                  const char* indexName, TextWriter& out, NodeStore& store,
                  const SolidSettings& settings) {
@@ -212,9 +154,9 @@ bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* ind
   indexList.open(indexFile, indexName);
   int index = indexList.next();
   const int nodeNum = settings.nodeNum;
-  const double t = settings.totNum > 0 ? settings.totThick / settings.totNum : 0.0;
   long long elementNumber = settings.elementNum;
   out.s(keyword::kSolidHeader);
+  SolidCards solids(out, settings.elementVal, nodeNum, settings.totNum);
 
   while (index != 0) {
     int shell = 0;
@@ -230,30 +172,14 @@ bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* ind
           return false;
         }
       }
-      for (int node : n) {
-        if (!store.node(node - 1).used) placeNode(store, node - 1, t, settings.totNum);
-      }
+      for (int node : n) store.use(node - 1);
+      solids.startShell(n);
       for (int k = 1; k <= settings.totNum; ++k) {
         if (elementNumber > kLargestNumber) {
           std::fputs("Failed to number new element after 2147483647\n", stdout);
           return false;
         }
-        // Node numbers are at most (totNum + 1) * nodeNum, which allocateNodes
-        // keeps within 32 bits.
-        const int below = (k - 1) * nodeNum;
-        const int above = k * nodeNum;
-        keyword::SolidCard card;
-        card.number = static_cast<int>(elementNumber++);
-        card.part = settings.elementVal;
-        card.nodes[0] = n[2] + below;
-        card.nodes[1] = n[1] + below;
-        card.nodes[2] = n[0] + below;
-        card.nodes[3] = n[0] + below;
-        card.nodes[4] = n[2] + above;
-        card.nodes[5] = n[1] + above;
-        card.nodes[6] = n[0] + above;
-        card.nodes[7] = n[0] + above;
-        keyword::writeSolidCard(out, card);
+        solids.write(k, elementNumber++);
       }
       index = indexList.next();
     }
@@ -267,10 +193,10 @@ bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* ind
   return true;
 }
 
-// Writes the new nodes of every used node, all its layers together, and lists
-// the outermost ones in the node-list file, which it creates and hands to the
-// caller in `nodeList`.
-bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int totNum,
+// Writes the new nodes of every used node, all its layers together (layers
+// t apart), and lists the outermost ones in the node-list file, which it
+// creates and hands to the caller in `nodeList`.
+bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int totNum, double t,
                    const char* nodeFile, std::FILE*& nodeList) {
   nodeList = std::fopen(nodeFile, "wt");
   if (nodeList == nullptr) {
@@ -279,16 +205,15 @@ bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int tot
   }
   TextWriter list(nodeList, nodeFile);
   out.s(keyword::kNodeHeader);
+  NewNodeCards cards(out, store, nodeNum, totNum, t);
+  CountingText outermost;
   int count = 0;
   for (int record = 0; record < nodeNum; ++record) {
-    if (!store.node(record).used) continue;
+    if (!store.used(record)) continue;
     ++count;
+    cards.write(record);
     const int m = record + 1;
-    for (int k = 1; k <= totNum; ++k) {
-      const LayerPoint& point = store.point(k, record);
-      keyword::writeNodeCard(out, m + k * nodeNum, point.x, point.y, point.z);
-    }
-    list.d(m + totNum * nodeNum).s(count % 8 == 0 ? "\n" : ", ");
+    list.s(outermost.of(m + totNum * nodeNum)).s(count % 8 == 0 ? "\n" : ", ");
   }
   list.s("\n$ Made new elements for ").d(count).s(" existing nodes\n");
   return true;
@@ -350,27 +275,27 @@ int main(int argc, char** argv) {
   }
 
   NodeStore store;
-  if (!allocateNodes(store, nodeNum, totNum)) {
+  if (!store.allocate(nodeNum, totNum)) {
     std::fputs("Failed to get memory for nnum nodes\n", stdout);
     return -3;
   }
 
   std::fputs("getting nodes from .nodes file ...\n", stdout);
   std::string_view line;
-  if (!readNodes(keywordFile, line, store.nodes.get(), nodeNum)) {
+  if (!readNodes(keywordFile, line, store.records(), nodeNum)) {
     std::fputs("Failure storing nodes\n", stdout);
     return -4;
   }
 
   std::fputs("getting normals from .vtk file ...\n", stdout);
   LineReader vtkFile(normalsInput.get(), argv[2]);
-  if (!readNormals(vtkFile, store.nodes.get(), nodeNum, verbose)) {
+  if (!readNormals(vtkFile, store.records(), nodeNum, verbose)) {
     std::fputs("Failure storing normals\n", stdout);
     return -5;
   }
 
   std::fputs("computing new elements for shells from .k file ...\n", stdout);
-  const SolidSettings settings{elementNum, elementVal, nodeNum, totThick, totNum};
+  const SolidSettings settings{elementNum, elementVal, nodeNum, totNum};
   if (!buildSolids(keywordFile, line, indexInput.get(), argv[3], out, store, settings)) {
     std::fputs("Failure computing elments\n", stdout);
     return -6;
@@ -378,7 +303,8 @@ int main(int argc, char** argv) {
 
   std::fputs("printing new nodes used by new elements ...\n", stdout);
   std::FILE* nodeListStream = nullptr;
-  const bool printed = writeNewNodes(out, store, nodeNum, totNum, nodeFile, nodeListStream);
+  const double t = totNum > 0 ? totThick / totNum : 0.0;
+  const bool printed = writeNewNodes(out, store, nodeNum, totNum, t, nodeFile, nodeListStream);
   FileGuard nodeListGuard(nodeListStream);
   if (!printed) {
     std::fputs("Failure printing nodes\n", stdout);
@@ -386,7 +312,7 @@ int main(int argc, char** argv) {
   }
 
   out.s(keyword::kEndLine);
-  store = NodeStore();
+  store.release();
   // writeNewNodes has handed all its text to the stream: this checks it.
   TextWriter nodeList(nodeListStream, nodeFile);
   if (!finishWriting(out) || !finishWriting(nodeList)) return -14;
