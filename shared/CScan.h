@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "shared/DigitWords.h"
 
 // True for the characters isspace() accepts in the "C" locale.
 // (A bit set of ' ', '\t', '\n', '\v', '\f' and '\r' tested in one step.)
@@ -62,6 +65,8 @@ public:
   std::size_t position() const { return pos_; }
 
 private:
+  // "%d" of any text, with white space of every kind and runs of any length.
+  bool readD(int& value);
   struct FloatField;
   // The number "%lf" would take at `start` (after white space): false when
   // there is none.
@@ -74,32 +79,37 @@ private:
   std::size_t pos_ = 0;
 };
 
-// "%d" sits on every program's hot path, so it is inline.
+// "%d" sits on every program's hot path, so it is inline. Its common case,
+// blanks and a short number within the eight characters at the cursor, is
+// read from one word (shared/DigitWords.h); anything else by readD().
 inline bool CScan::d(int& value) {
-  const char* at = text_.data() + pos_;
-  const char* const end = text_.data() + text_.size();
-  while (at != end && isCSpace(*at)) ++at;
-  bool negative = false;
-  if (at != end && (*at == '-' || *at == '+')) {
-    negative = *at == '-';
-    ++at;
+  using namespace digitwords;
+  const char* const begin = text_.data();
+  const char* const end = begin + text_.size();
+  const char* const at = begin + pos_;
+  std::uint64_t word = window(at, begin, end);
+  const unsigned blanks = leadingBlanks(word);
+  if (blanks < 8) {
+    word >>= 8 * blanks;
+    const auto first = static_cast<char>(word);
+    const unsigned signs = first == '-' || first == '+' ? 1 : 0;
+    word >>= 8 * signs;
+    const unsigned digits = leadingDigits(word);
+    const unsigned taken = blanks + signs + digits;
+    // The digits end within the word, or right after it.
+    if (digits > 0 && (taken < 8 || at + 8 == end || static_cast<unsigned char>(at[8] - '0') > 9)) {
+      const auto magnitude = static_cast<int>(digitsValue(word, digits));
+      value = first == '-' ? -magnitude : magnitude;
+      pos_ += taken;
+      return true;
+    }
   }
-  auto digit = [](char ch) { return static_cast<unsigned>(ch - '0'); };
-  if (at == end || digit(*at) > 9) return false;
-  // The magnitude may reach 2^31 (for INT_MIN); past that the number does
-  // not fit and the conversion fails.
-  constexpr unsigned long long limit = 2147483648ULL;
-  unsigned long long magnitude = 0;
-  do {
-    magnitude = magnitude * 10 + digit(*at);
-    if (magnitude > limit) return false;
-    ++at;
-  } while (at != end && digit(*at) <= 9);
-  if (!negative && magnitude == limit) return false;
-  value = static_cast<int>(negative ? -static_cast<long long>(magnitude)
-                                    : static_cast<long long>(magnitude));
-  pos_ = static_cast<std::size_t>(at - text_.data());
-  return true;
+  return readD(value);
+}
+
+inline bool CScan::skipD() {
+  int ignored = 0;
+  return d(ignored);
 }
 
 inline bool CScan::c(char& value) {

@@ -106,9 +106,10 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
 }
 
 void writeShellCard(TextWriter& out, const ShellCard& card) {
-  out.d(card.number, 8).d(card.part, 8);
-  for (int node : card.nodes) out.d(node, 8);
-  out.c('\n');
+  RecordText text(out.reserve(6 * cprint::room(0, 8) + 1));
+  text.d(card.number, 8).d(card.part, 8);
+  for (int node : card.nodes) text.d(node, 8);
+  out.commit(text.c('\n').end());
 }
 
 std::string thicknessLine(double thickness) {
@@ -118,23 +119,10 @@ std::string thicknessLine(double thickness) {
   return line;
 }
 
-// Degenerate solids repeat nodes side by side (a tetra's fourth node fills
-// slots 4 to 8), so a node equal to the one before it copies that field's
-// text instead of converting it again.
 void writeSolidCard(TextWriter& out, const SolidCard& card) {
   RecordText text(out.reserve(10 * cprint::room(0, 0) + 10));
   text.d(card.number).c(',').d(card.part);
-  std::string_view previous;
-  for (int i = 0; i < 8; ++i) {
-    text.c(',');
-    if (i > 0 && card.nodes[i] == card.nodes[i - 1]) {
-      text.s(previous);
-    } else {
-      const char* start = text.end();
-      text.d(card.nodes[i]);
-      previous = std::string_view(start, static_cast<std::size_t>(text.end() - start));
-    }
-  }
+  for (int node : card.nodes) text.c(',').d(node);
   out.commit(text.c('\n').end());
 }
 
