@@ -88,11 +88,9 @@ Real convert(std::string_view number) {
 
 // White space eight blanks at a time, then other white space one by one;
 // digits eight at a time.
-bool CScan::readD(int& value) {
+bool cscan::anyInteger(const char*& start, const char* begin, const char* end, int& value) {
   using namespace digitwords;
-  const char* const begin = text_.data();
-  const char* const end = begin + text_.size();
-  const char* at = begin + pos_;
+  const char* at = start;
   for (unsigned blanks = 8; blanks == 8; at += blanks) blanks = leadingBlanks(window(at, begin, end));
   while (at != end && isCSpace(*at)) ++at;
   bool negative = false;
@@ -117,7 +115,7 @@ bool CScan::readD(int& value) {
   if (at == digitsStart || (!negative && magnitude == limit)) return false;
   value = static_cast<int>(negative ? -static_cast<long long>(magnitude)
                                     : static_cast<long long>(magnitude));
-  pos_ = static_cast<std::size_t>(at - begin);
+  start = at;
   return true;
 }
 

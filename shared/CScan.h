@@ -65,8 +65,6 @@ public:
   std::size_t position() const { return pos_; }
 
 private:
-  // "%d" of any text, with white space of every kind and runs of any length.
-  bool readD(int& value);
   struct FloatField;
   // The number "%lf" would take at `start` (after white space): false when
   // there is none.
@@ -79,32 +77,54 @@ private:
   std::size_t pos_ = 0;
 };
 
-// "%d" sits on every program's hot path, so it is inline. Its common case,
-// blanks and a short number within the eight characters at the cursor, is
-// read from one word (shared/DigitWords.h); anything else by readD().
-inline bool CScan::d(int& value) {
+namespace cscan {
+
+// "%d" of any text, with white space of every kind and runs of any length:
+// as integer() below.
+bool anyInteger(const char*& at, const char* begin, const char* end, int& value);
+
+// "%d" at `at` in the text [begin, end): on success stores the value, moves
+// `at` past the number and returns true; on failure leaves both. For the
+// card scans, which walk a line with one pointer; CScan::d is this. The
+// common case, a short number after blanks or none within the eight
+// characters at `at`, is read from one word (shared/DigitWords.h).
+inline bool integer(const char*& at, const char* begin, const char* end, int& value) {
   using namespace digitwords;
-  const char* const begin = text_.data();
-  const char* const end = begin + text_.size();
-  const char* const at = begin + pos_;
   std::uint64_t word = window(at, begin, end);
-  const unsigned blanks = leadingBlanks(word);
-  if (blanks < 8) {
+  unsigned taken = 0;
+  bool negative = false;
+  if (static_cast<unsigned char>(static_cast<char>(word) - '0') > 9) {
+    const unsigned blanks = leadingBlanks(word);
+    if (blanks == 8) return anyInteger(at, begin, end, value);
     word >>= 8 * blanks;
     const auto first = static_cast<char>(word);
     const unsigned signs = first == '-' || first == '+' ? 1 : 0;
     word >>= 8 * signs;
-    const unsigned digits = leadingDigits(word);
-    const unsigned taken = blanks + signs + digits;
-    // The digits end within the word, or right after it.
-    if (digits > 0 && (taken < 8 || at + 8 == end || static_cast<unsigned char>(at[8] - '0') > 9)) {
-      const auto magnitude = static_cast<int>(digitsValue(word, digits));
-      value = first == '-' ? -magnitude : magnitude;
-      pos_ += taken;
-      return true;
-    }
+    taken = blanks + signs;
+    negative = first == '-';
   }
-  return readD(value);
+  const unsigned digits = leadingDigits(word);
+  taken += digits;
+  // The digits must end within the word or right after it.
+  if (digits == 0 ||
+      (taken == 8 && at + 8 != end && static_cast<unsigned char>(at[8] - '0') <= 9)) {
+    return anyInteger(at, begin, end, value);
+  }
+  const auto magnitude = static_cast<int>(digitsValue(word, digits));
+  value = negative ? -magnitude : magnitude;
+  at += taken;
+  return true;
+}
+
+}  // namespace cscan
+
+// "%d" sits on every program's hot path, so it is inline.
+inline bool CScan::d(int& value) {
+  const char* const begin = text_.data();
+  const char* at = begin + pos_;
+  if (!cscan::integer(at, begin, begin + text_.size(), value)) return false;
+  pos_ = static_cast<std::size_t>(at - begin);
+  return true;
 }
 
 inline bool CScan::skipD() {

@@ -8,30 +8,43 @@ namespace keyword {
 
 namespace {
 
-// "%d" into each of the `count` fields in turn, from where the cursor stands.
-// Returns the number of values read.
-int scanIntegers(CScan& scan, int* const* fields, int count) {
+// "%d" into each of the `count` fields in turn, from `at` on; with
+// `separated`, one character of any kind is read (and counted) between two
+// fields. Returns the number of conversions that succeeded.
+int scanIntegers(std::string_view line, const char* at, int* const* fields, int count,
+                 bool separated = false) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
   int read = 0;
-  while (read < count && scan.d(*fields[read])) ++read;
+  for (int field = 0; field < count; ++field) {
+    if (separated && field > 0) {
+      if (at == end) break;
+      ++at;
+      ++read;
+    }
+    if (!cscan::integer(at, begin, end, *fields[field])) break;
+    ++read;
+  }
   return read;
 }
 
 }  // namespace
 
 int scanShellCard(std::string_view line, ShellCard& card) {
-  CScan scan(line);
   int* const fields[6] = {&card.number,   &card.part,     &card.nodes[0],
                           &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  return scanIntegers(scan, fields, 6);
+  return scanIntegers(line, line.data(), fields, 6);
 }
 
 bool scanShellCardOf(std::string_view line, int number, ShellCard& card) {
-  CScan scan(line);
+  const char* at = line.data();
   int first = 0;
-  if (!scan.d(first) || first != number) return false;
+  if (!cscan::integer(at, line.data(), line.data() + line.size(), first) || first != number) {
+    return false;
+  }
   card.number = first;
   int* const rest[5] = {&card.part, &card.nodes[0], &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  return scanIntegers(scan, rest, 5) == 5;
+  return scanIntegers(line, at, rest, 5) == 5;
 }
 
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
@@ -39,25 +52,14 @@ int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
   if (!scan.d(number)) return 0;
   if (!scan.skipD()) return 1;
   int* const fields[4] = {&nodes[0], &nodes[1], &nodes[2], &nodes[3]};
-  return 1 + scanIntegers(scan, fields, 4);
+  return 1 + scanIntegers(line, line.data() + scan.position(), fields, 4);
 }
 
 int scanSolidCard(std::string_view line, SolidCard& card) {
-  CScan scan(line);
-  int* fields[10] = {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1],
-                     &card.nodes[2], &card.nodes[3], &card.nodes[4], &card.nodes[5],
-                     &card.nodes[6], &card.nodes[7]};
-  int count = 0;
-  for (int field = 0; field < 10; ++field) {
-    char separator = 0;
-    if (field > 0) {
-      if (!scan.c(separator)) return count;
-      ++count;
-    }
-    if (!scan.d(*fields[field])) return count;
-    ++count;
-  }
-  return count;
+  int* const fields[10] = {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1],
+                           &card.nodes[2], &card.nodes[3], &card.nodes[4], &card.nodes[5],
+                           &card.nodes[6], &card.nodes[7]};
+  return scanIntegers(line, line.data(), fields, 10, true);
 }
 
 int scanNodeCoordinates(std::string_view line, double xyz[3]) {
