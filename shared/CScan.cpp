@@ -88,9 +88,8 @@ Real convert(std::string_view number) {
 
 // White space eight blanks at a time, then other white space one by one;
 // digits eight at a time.
-bool cscan::anyInteger(const char*& start, const char* begin, const char* end, int& value) {
+const char* cscan::anyInteger(const char* at, const char* begin, const char* end, int& value) {
   using namespace digitwords;
-  const char* at = start;
   for (unsigned blanks = 8; blanks == 8; at += blanks) blanks = leadingBlanks(window(at, begin, end));
   while (at != end && isCSpace(*at)) ++at;
   bool negative = false;
@@ -110,13 +109,12 @@ bool cscan::anyInteger(const char*& start, const char* begin, const char* end, i
     digits = leadingDigits(word);
     if (digits == 0) break;
     magnitude = magnitude * scale[digits] + digitsValue(word, digits);
-    if (magnitude > limit) return false;
+    if (magnitude > limit) return nullptr;
   }
-  if (at == digitsStart || (!negative && magnitude == limit)) return false;
+  if (at == digitsStart || (!negative && magnitude == limit)) return nullptr;
   value = static_cast<int>(negative ? -static_cast<long long>(magnitude)
                                     : static_cast<long long>(magnitude));
-  start = at;
-  return true;
+  return at;
 }
 
 // What floatField gathered of a real: its length, the text strtod would

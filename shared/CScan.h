@@ -81,14 +81,14 @@ namespace cscan {
 
 // "%d" of any text, with white space of every kind and runs of any length:
 // as integer() below.
-bool anyInteger(const char*& at, const char* begin, const char* end, int& value);
+const char* anyInteger(const char* at, const char* begin, const char* end, int& value);
 
-// "%d" at `at` in the text [begin, end): on success stores the value, moves
-// `at` past the number and returns true; on failure leaves both. For the
-// card scans, which walk a line with one pointer; CScan::d is this. The
-// common case, a short number after blanks or none within the eight
-// characters at `at`, is read from one word (shared/DigitWords.h).
-inline bool integer(const char*& at, const char* begin, const char* end, int& value) {
+// "%d" at `at` in the text [begin, end): on success stores the value and
+// returns the end of the number; on failure stores nothing and returns
+// null. For the card scans, which walk a line with one pointer; CScan::d is
+// this. The common case, a short number after blanks or none within the
+// eight characters at `at`, is read from one word (shared/DigitWords.h).
+inline const char* integer(const char* at, const char* begin, const char* end, int& value) {
   using namespace digitwords;
   std::uint64_t word = window(at, begin, end);
   unsigned taken = 0;
@@ -112,8 +112,7 @@ inline bool integer(const char*& at, const char* begin, const char* end, int& va
   }
   const auto magnitude = static_cast<int>(digitsValue(word, digits));
   value = negative ? -magnitude : magnitude;
-  at += taken;
-  return true;
+  return at + taken;
 }
 
 }  // namespace cscan
@@ -121,9 +120,9 @@ inline bool integer(const char*& at, const char* begin, const char* end, int& va
 // "%d" sits on every program's hot path, so it is inline.
 inline bool CScan::d(int& value) {
   const char* const begin = text_.data();
-  const char* at = begin + pos_;
-  if (!cscan::integer(at, begin, begin + text_.size(), value)) return false;
-  pos_ = static_cast<std::size_t>(at - begin);
+  const char* const stop = cscan::integer(begin + pos_, begin, begin + text_.size(), value);
+  if (stop == nullptr) return false;
+  pos_ = static_cast<std::size_t>(stop - begin);
   return true;
 }
 

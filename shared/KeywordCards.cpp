@@ -22,7 +22,8 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
       ++at;
       ++read;
     }
-    if (!cscan::integer(at, begin, end, *fields[field])) break;
+    at = cscan::integer(at, begin, end, *fields[field]);
+    if (at == nullptr) break;
     ++read;
   }
   return read;
@@ -37,11 +38,9 @@ int scanShellCard(std::string_view line, ShellCard& card) {
 }
 
 bool scanShellCardOf(std::string_view line, int number, ShellCard& card) {
-  const char* at = line.data();
   int first = 0;
-  if (!cscan::integer(at, line.data(), line.data() + line.size(), first) || first != number) {
-    return false;
-  }
+  const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
+  if (at == nullptr || first != number) return false;
   card.number = first;
   int* const rest[5] = {&card.part, &card.nodes[0], &card.nodes[1], &card.nodes[2], &card.nodes[3]};
   return scanIntegers(line, at, rest, 5) == 5;
