@@ -33,13 +33,23 @@ public:
   // The next index, or 0 when the list is exhausted (0 in the list, or a
   // range reaching 0, reads the same to callers: the end of the selection).
   // Once it has returned 0 at the end of the file it keeps returning 0.
-  int next();
+  // Inline for the common case of a range being walked.
+  int next() {
+    if (current != rangeEnd) {
+      ++current;  // current < rangeEnd here, so this never overflows
+      return current;
+    }
+    return nextRange();
+  }
 
   std::FILE* file = nullptr;  // the index list; neither owned nor closed here
   int current = 0;            // the index returned last; 0 before the first
   int rangeEnd = 0;           // last index of the token being walked
 
 private:
+  // next() once a range is done: the first number of the next token that
+  // begins with one, which starts the next range.
+  int nextRange();
   // The next blank-separated token of the list; false at the end of the file.
   bool nextToken(std::string_view& token);
 
