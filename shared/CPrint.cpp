@@ -135,7 +135,7 @@ char* fixedForm(char* at, bool negative, std::uint64_t scaled, int precision, in
 
 }  // namespace
 
-char* d(char* at, long long value, int width) {
+char* detail::anyNumber(char* at, long long value, int width) {
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                  : static_cast<unsigned long long>(value);
   const auto digits = static_cast<std::size_t>(digitCount(magnitude));

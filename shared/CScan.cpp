@@ -86,9 +86,35 @@ Real convert(std::string_view number) {
 
 }  // namespace
 
-bool CScan::skipD() {
-  int ignored = 0;
-  return d(ignored);
+// White space eight blanks at a time, then other white space one by one;
+// digits eight at a time.
+const char* cscan::anyInteger(const char* at, const char* begin, const char* end, int& value) {
+  using namespace digitwords;
+  for (unsigned blanks = 8; blanks == 8; at += blanks) blanks = leadingBlanks(window(at, begin, end));
+  while (at != end && isCSpace(*at)) ++at;
+  bool negative = false;
+  if (at != end && (*at == '-' || *at == '+')) {
+    negative = *at == '-';
+    ++at;
+  }
+  // The magnitude may reach 2^31 (for INT_MIN); past that the number does
+  // not fit and the conversion fails. Below the limit, eight more digits
+  // still fit 64 bits.
+  constexpr std::uint64_t limit = 2147483648ULL;
+  constexpr std::uint32_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  std::uint64_t magnitude = 0;
+  const char* const digitsStart = at;
+  for (unsigned digits = 8; digits == 8; at += digits) {
+    const std::uint64_t word = window(at, begin, end);
+    digits = leadingDigits(word);
+    if (digits == 0) break;
+    magnitude = magnitude * scale[digits] + digitsValue(word, digits);
+    if (magnitude > limit) return nullptr;
+  }
+  if (at == digitsStart || (!negative && magnitude == limit)) return nullptr;
+  value = static_cast<int>(negative ? -static_cast<long long>(magnitude)
+                                    : static_cast<long long>(magnitude));
+  return at;
 }
 
 // What floatField gathered of a real: its length, the text strtod would

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "shared/DigitWords.h"
 
 // True for the characters isspace() accepts in the "C" locale.
 // (A bit set of ' ', '\t', '\n', '\v', '\f' and '\r' tested in one step.)
@@ -78,32 +81,58 @@ private:
   std::size_t pos_ = 0;
 };
 
+namespace cscan {
+
+// "%d" of any text, with white space of every kind and runs of any length:
+// as integer() below.
+const char* anyInteger(const char* at, const char* begin, const char* end, int& value);
+
+// "%d" at `at` in the text [begin, end): on success stores the value and
+// returns the end of the number; on failure stores nothing and returns
+// null. For the card scans, which walk a line with one pointer; CScan::d is
+// this. The common case, a short number after blanks or none within the
+// eight characters at `at`, is read from one word (shared/DigitWords.h).
+inline const char* integer(const char* at, const char* begin, const char* end, int& value) {
+  using namespace digitwords;
+  std::uint64_t word = window(at, begin, end);
+  unsigned taken = 0;
+  bool negative = false;
+  if (static_cast<unsigned char>(static_cast<char>(word) - '0') > 9) {
+    const unsigned blanks = leadingBlanks(word);
+    if (blanks == 8) return anyInteger(at, begin, end, value);
+    word >>= 8 * blanks;
+    const auto first = static_cast<char>(word);
+    const unsigned signs = first == '-' || first == '+' ? 1 : 0;
+    word >>= 8 * signs;
+    taken = blanks + signs;
+    negative = first == '-';
+  }
+  const unsigned digits = leadingDigits(word);
+  taken += digits;
+  // The digits must end within the word or right after it.
+  if (digits == 0 ||
+      (taken == 8 && at + 8 != end && static_cast<unsigned char>(at[8] - '0') <= 9)) {
+    return anyInteger(at, begin, end, value);
+  }
+  const auto magnitude = static_cast<int>(digitsValue(word, digits));
+  value = negative ? -magnitude : magnitude;
+  return at + taken;
+}
+
+}  // namespace cscan
+
 // "%d" sits on every program's hot path, so it is inline.
 inline bool CScan::d(int& value) {
-  const char* at = text_.data() + pos_;
-  const char* const end = text_.data() + text_.size();
-  while (at != end && isCSpace(*at)) ++at;
-  bool negative = false;
-  if (at != end && (*at == '-' || *at == '+')) {
-    negative = *at == '-';
-    ++at;
-  }
-  auto digit = [](char ch) { return static_cast<unsigned>(ch - '0'); };
-  if (at == end || digit(*at) > 9) return false;
-  // The magnitude may reach 2^31 (for INT_MIN); past that the number does
-  // not fit and the conversion fails.
-  constexpr unsigned long long limit = 2147483648ULL;
-  unsigned long long magnitude = 0;
-  do {
-    magnitude = magnitude * 10 + digit(*at);
-    if (magnitude > limit) return false;
-    ++at;
-  } while (at != end && digit(*at) <= 9);
-  if (!negative && magnitude == limit) return false;
-  value = static_cast<int>(negative ? -static_cast<long long>(magnitude)
-                                    : static_cast<long long>(magnitude));
-  pos_ = static_cast<std::size_t>(at - text_.data());
+  const char* const begin = text_.data();
+  const char* const stop = cscan::integer(begin + pos_, begin, begin + text_.size(), value);
+  if (stop == nullptr) return false;
+  pos_ = static_cast<std::size_t>(stop - begin);
   return true;
+}
+
+inline bool CScan::skipD() {
+  int ignored = 0;
+  return d(ignored);
 }
 
 inline bool CScan::c(char& value) {

@@ -52,11 +52,7 @@ bool IndexListReader::nextToken(std::string_view& token) {
   }
 }
 
-int IndexListReader::next() {
-  if (current != rangeEnd) {
-    ++current;  // current < rangeEnd here, so this never overflows
-    return current;
-  }
+int IndexListReader::nextRange() {
   std::string_view token;
   while (nextToken(token)) {
     // "%d%c%d": first number, any one character, second number.

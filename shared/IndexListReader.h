@@ -33,7 +33,14 @@ public:
   // The next index, or 0 when the list is exhausted (0 in the list, or a
   // range reaching 0, reads the same to callers: the end of the selection).
   // Once it has returned 0 at the end of the file it keeps returning 0.
-  int next();
+  // Inline for the common case of a range being walked.
+  int next() {
+    if (current != rangeEnd) {
+      ++current;  // current < rangeEnd here, so this never overflows
+      return current;
+    }
+    return nextRange();
+  }
   // Takes the rest of the range that next() began, as if next() had handed
   // out each of its numbers, and returns its last number (the number
   // next() returned last when it is no range). A range that reaches 0 ends
@@ -45,6 +52,9 @@ public:
   int rangeEnd = 0;           // last index of the token being walked
 
 private:
+  // next() once a range is done: the first number of the next token that
+  // begins with one, which starts the next range.
+  int nextRange();
   // The next blank-separated token of the list; false at the end of the file.
   bool nextToken(std::string_view& token);
 

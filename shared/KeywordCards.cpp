@@ -8,30 +8,42 @@ namespace keyword {
 
 namespace {
 
-// "%d" into each of the `count` fields in turn, from where the cursor stands.
-// Returns the number of values read.
-int scanIntegers(CScan& scan, int* const* fields, int count) {
+// "%d" into each of the `count` fields in turn, from `at` on; with
+// `separated`, one character of any kind is read (and counted) between two
+// fields. Returns the number of conversions that succeeded.
+int scanIntegers(std::string_view line, const char* at, int* const* fields, int count,
+                 bool separated = false) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
   int read = 0;
-  while (read < count && scan.d(*fields[read])) ++read;
+  for (int field = 0; field < count; ++field) {
+    if (separated && field > 0) {
+      if (at == end) break;
+      ++at;
+      ++read;
+    }
+    at = cscan::integer(at, begin, end, *fields[field]);
+    if (at == nullptr) break;
+    ++read;
+  }
   return read;
 }
 
 }  // namespace
 
 int scanShellCard(std::string_view line, ShellCard& card) {
-  CScan scan(line);
   int* const fields[6] = {&card.number,   &card.part,     &card.nodes[0],
                           &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  return scanIntegers(scan, fields, 6);
+  return scanIntegers(line, line.data(), fields, 6);
 }
 
 bool scanShellCardOf(std::string_view line, int number, ShellCard& card) {
-  CScan scan(line);
   int first = 0;
-  if (!scan.d(first) || first != number) return false;
+  const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
+  if (at == nullptr || first != number) return false;
   card.number = first;
   int* const rest[5] = {&card.part, &card.nodes[0], &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  return scanIntegers(scan, rest, 5) == 5;
+  return scanIntegers(line, at, rest, 5) == 5;
 }
 
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
@@ -39,25 +51,14 @@ int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
   if (!scan.d(number)) return 0;
   if (!scan.skipD()) return 1;
   int* const fields[4] = {&nodes[0], &nodes[1], &nodes[2], &nodes[3]};
-  return 1 + scanIntegers(scan, fields, 4);
+  return 1 + scanIntegers(line, line.data() + scan.position(), fields, 4);
 }
 
 int scanSolidCard(std::string_view line, SolidCard& card) {
-  CScan scan(line);
-  int* fields[10] = {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1],
-                     &card.nodes[2], &card.nodes[3], &card.nodes[4], &card.nodes[5],
-                     &card.nodes[6], &card.nodes[7]};
-  int count = 0;
-  for (int field = 0; field < 10; ++field) {
-    char separator = 0;
-    if (field > 0) {
-      if (!scan.c(separator)) return count;
-      ++count;
-    }
-    if (!scan.d(*fields[field])) return count;
-    ++count;
-  }
-  return count;
+  int* const fields[10] = {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1],
+                           &card.nodes[2], &card.nodes[3], &card.nodes[4], &card.nodes[5],
+                           &card.nodes[6], &card.nodes[7]};
+  return scanIntegers(line, line.data(), fields, 10, true);
 }
 
 int scanNodeCoordinates(std::string_view line, double xyz[3]) {
@@ -106,9 +107,10 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
 }
 
 void writeShellCard(TextWriter& out, const ShellCard& card) {
-  out.d(card.number, 8).d(card.part, 8);
-  for (int node : card.nodes) out.d(node, 8);
-  out.c('\n');
+  RecordText text(out.reserve(6 * cprint::room(0, 8) + 1));
+  text.d(card.number, 8).d(card.part, 8);
+  for (int node : card.nodes) text.d(node, 8);
+  out.commit(text.c('\n').end());
 }
 
 std::string thicknessLine(double thickness) {
@@ -118,23 +120,10 @@ std::string thicknessLine(double thickness) {
   return line;
 }
 
-// Degenerate solids repeat nodes side by side (a tetra's fourth node fills
-// slots 4 to 8), so a node equal to the one before it copies that field's
-// text instead of converting it again.
 void writeSolidCard(TextWriter& out, const SolidCard& card) {
   RecordText text(out.reserve(10 * cprint::room(0, 0) + 10));
   text.d(card.number).c(',').d(card.part);
-  std::string_view previous;
-  for (int i = 0; i < 8; ++i) {
-    text.c(',');
-    if (i > 0 && card.nodes[i] == card.nodes[i - 1]) {
-      text.s(previous);
-    } else {
-      const char* start = text.end();
-      text.d(card.nodes[i]);
-      previous = std::string_view(start, static_cast<std::size_t>(text.end() - start));
-    }
-  }
+  for (int node : card.nodes) text.c(',').d(node);
   out.commit(text.c('\n').end());
 }
 

@@ -58,6 +58,17 @@ const ShellRow kShellRows[] = {
      {1, 2, {93, 94, 95, 96}}, false},
     {"the smallest and largest 32-bit numbers", "-2147483648 2147483647 0 0 0 0\n", 6,
      {-2147483647 - 1, 2147483647, {0, 0, 0, 0}}, true},
+    {"eight-character columns at 10^7 and 10^8, with signs",
+     "10000000 9999999-9999999+12345678      -1       0\n", 6,
+     {10000000, 9999999, {-9999999, 12345678, -1, 0}}, true},
+    {"more than eight blanks, and a tab among them",
+     "              12 \t     13       1       2       3       4\n", 6, {12, 13, {1, 2, 3, 4}},
+     true},
+    {"the text ends right after the last field",
+     "       1       2       3       4       5-2147483648", 6, {1, 2, {3, 4, 5, -2147483647 - 1}},
+     true},
+    {"eight columns full of digits run into the next field",
+     "       1       21234567812345678       5       6\n", 1, {1, 92, {93, 94, 95, 96}}, false},
 };
 
 TEST(KeywordCards, ShellCardScan) {
@@ -156,6 +167,11 @@ const SolidRow kSolidRows[] = {
      {91, 92, 93, 94, 95, 96, 97, 98, 99, 100}, true},
     {"a node number beyond 32 bits does not scan", "1,1,2,3,4,5,6,7,8,2147483648\n", 18,
      {1, 1, 2, 3, 4, 5, 6, 7, 8, 100}, false},
+    {"numbers of seven to ten digits, signs and leading zeros",
+     "9999999,10000000,+99999999,-100000000,2147483647,-2147483648,00000000012,7,8,9\n", 19,
+     {9999999, 10000000, 99999999, -100000000, 2147483647, -2147483647 - 1, 12, 7, 8, 9}, true},
+    {"a run of eleven digits does not scan", "1,12345678901,2,3,4,5,6,7,8,9\n", 2,
+     {1, 92, 93, 94, 95, 96, 97, 98, 99, 100}, false},
 };
 
 keyword::SolidCard earlierSolid() {
@@ -356,8 +372,7 @@ TEST(KeywordCards, Writers) {
                   out, keyword::SolidCard{2147483647, -1, {0, -2147483647 - 1, 5, 5, 5, 5, 5, 5}});
             }),
             "2147483647,-1,0,-2147483648,5,5,5,5,5,5\n");
-  // Repeated nodes copy the text of the node before them; equal values
-  // apart, or a node equal to the part number, are written on their own.
+  // Repeated nodes, equal values apart and a node equal to the part number.
   EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeSolidCard(
                   out, keyword::SolidCard{7, 7, {7, 6, 5, 5, 107, 106, 105, 105}});
@@ -369,6 +384,17 @@ TEST(KeywordCards, Writers) {
                                                  12, 12, 3, 3}});
             }),
             "1,2,-2147483648,-2147483648,3,-2147483648,12,12,3,3\n");
+  // Around the eight-digit words: 10^7 and 10^8, with and without a sign.
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
+              keyword::writeSolidCard(out, keyword::SolidCard{9999999, 10000000, {99999999, 100000000,
+                                      -9999999, -10000000, -99999999, -100000000, 0, -1}});
+            }),
+            "9999999,10000000,99999999,100000000,-9999999,-10000000,-99999999,-100000000,0,-1\n");
+  EXPECT_EQ(testfiles::written([](TextWriter& out) {
+              keyword::writeShellCard(out, keyword::ShellCard{9999999, 10000000, {99999999, -9999999,
+                                                                                  -10000000, 0}});
+            }),
+            " 99999991000000099999999-9999999-10000000       0\n");
 }
 
 // A card written by a writer reads back with its scan.

@@ -69,7 +69,29 @@ const std::vector<FormatRows>& singleConversions() {
         "+2147483647",
         "00000000000000002147483647",
         "12 34",
-        "12\r\n"}},
+        "12\r\n",
+        // eight characters at a time: blanks, digits and their ends
+        "       1",
+        "        1",
+        "       1 ",
+        " \t 12",
+        "       \t12",
+        "12345678",
+        "12345678\n",
+        "123456789",
+        " 99999999,",
+        "1234567,",
+        "-9999999",
+        "+12345678",
+        "-12345678 ",
+        "      -1",
+        "      +1",
+        "       +",
+        "1234567890",
+        "12345678901",
+        "2147483647\n",
+        " -2147483648,",
+        "000000002147483647"}},
       {"%lf",
        {"0",
         "-0",
@@ -393,7 +415,9 @@ std::vector<double> roundingReals(int rounds) {
 std::vector<int> integers(int randomCount) {
   std::vector<int> values = {0,       1,        -1,          7,        -7,
                              1234567, 12345678, 123456789,   -1234567, -12345678,
-                             INT_MAX, INT_MIN,  INT_MIN + 1, 99999999, 100000000};
+                             INT_MAX, INT_MIN,  INT_MIN + 1, 99999999, 100000000,
+                             9999999, 10000000, -9999999,    -10000000, -99999999,
+                             -100000000, 10,    -10,         99999,    -100};
   std::mt19937 rng(13579);
   for (int i = 0; i < randomCount; ++i) values.push_back(static_cast<int>(rng()) >> (rng() % 31));
   return values;
