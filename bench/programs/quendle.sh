@@ -1,8 +1,8 @@
 # quendle gives every shell of a file with N shells, then 4N (N at least one
 # million for the timings), a new part number and thickness in place, the
-# index list ascending and descending. Both programs edit their own copy of
-# the file; every timed round makes the edits of the warm-up round again,
-# byte for byte.
+# index list ascending and descending, and one shell in ten on the N file.
+# Both programs edit their own copy of the file; every timed round makes the
+# edits of the warm-up round again, byte for byte.
 n=$MB  # megabytes of N shells
 if [ "$MODE" = time ] && [ "$n" -lt 115 ]; then n=115; fi
 for scale in $SCALES; do
@@ -21,6 +21,13 @@ done
 for order in ascending descending; do
   timeRatio "quendle $order, time 4N / N" "quendle -v -t, N, $order" "quendle -v -t, 4N, $order"
 done
+# One listed shell in ten, on the N file: most of the pass then only reads.
+awk 'NR == 1 || NR % 10 == 2' "$WORK/shells-$n.k.ascending.nodes" > "$WORK/tenth.nodes"
+cp "$WORK/shells-$n.k" "$WORK/suite/edited.k"
+cp "$WORK/shells-$n.k" "$WORK/ref/edited.k"
+compare "quendle -v -t, N, one in ten" "$WORK/shells-$n.k" edited.k -- \
+  "$BIN/quendle" edited.k "$WORK/tenth.nodes" -v 5 -t 2.5 -- \
+  "$GEN/ref_quendle" edited.k "$WORK/tenth.nodes" 5 2.5
 # The peak memory with a list of a thousand shells on the N and the 4N file:
 # it should grow with the list, not with the file.
 if [ "$MODE" = time ]; then
