@@ -31,11 +31,14 @@ public:
     std::size_t offset;
   };
 
-  // blockSize: bytes asked of the stream per read. A program that seeks
-  // often (to edit in place) passes a small one; seek() rereads up to one.
+  // blockSize: bytes asked of the stream per read. The default of 64 KiB
+  // stays in the processor's cache from the system's copy into it to the
+  // scan over it: on a page-cached file, larger blocks measured slower.
+  // A program that seeks often (to edit in place) passes a small one;
+  // seek() rereads up to one.
   // `name`: the input's name for the failure messages; it must outlive the
   // reader.
-  LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 20);
+  LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 16);
 
   // The next line, with its line end; false at the end of the file, with
   // `line` unchanged. Inline for the common case of a line that lies whole in the block.

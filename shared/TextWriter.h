@@ -24,8 +24,10 @@
 // writer holds through drainLiveWriters().
 class TextWriter {
 public:
-  // Characters collected before they go to the stream in one write.
-  static constexpr std::size_t kCapacity = std::size_t{1} << 18;
+  // Characters collected before they go to the stream in one write: 64 KiB,
+  // small enough to stay in the processor's cache until the system copies
+  // it out (larger buffers measured slower).
+  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
 
   TextWriter(std::FILE* file, const char* name);
   ~TextWriter();
