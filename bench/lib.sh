@@ -110,8 +110,9 @@ countInstructions() {
 
 # timeRounds LABEL INPUT OUTPUTS COUNT SUITE_COMMAND... YARDSTICK_COMMAND...
 # (the suite's command its first COUNT words): times the suite's command, the
-# yardstick's and cp of INPUT in one warm-up round, then ROUNDS rounds that
-# each run all three once, and prints the row: medians, throughput over
+# yardstick's, cp of INPUT and block_copy of INPUT (a plain 64 KiB read and
+# write loop) in one warm-up round, then ROUNDS rounds that each run all four
+# once, and prints the row: medians, throughput over
 # INPUT's size, the ratios, the peak memory of both and the comparison of the
 # outputs. The suite's median and peak go to WORK/results.txt for the notes.
 timeRounds() {
@@ -124,6 +125,8 @@ timeRounds() {
     timing="$(timedRun "$WORK/suite" "${suite[@]}") $(timedRun "$WORK/ref" "${yardstick[@]}")"
     timing+=" $(timedRun "$WORK" cp "$input" "$WORK/copy.tmp")"
     rm -f "$WORK/copy.tmp"
+    timing+=" $(timedRun "$WORK" "$GEN/block_copy" "$input" "$WORK/copy.tmp")"
+    rm -f "$WORK/copy.tmp"
     [ "$round" -eq 0 ] || echo "$timing" >> "$WORK/rounds.txt"
   done
   local verdict
@@ -135,10 +138,10 @@ timeRounds() {
   suiteTime=$(median 1)
   echo "$label|$suiteTime|$(largest 2)|$bytes" >> "$WORK/results.txt"
   awk -v l="$label" -v b="$bytes" -v t="$suiteTime" -v r="$(median 4)" -v c="$(median 7)" \
-      -v m="$(largest 2)" -v rm="$(largest 5)" -v v="$verdict" 'BEGIN {
-    mb = b / 1e6; t /= 1e9; r /= 1e9; c /= 1e9
-    printf "%-34s %6.0f %7.3f %7.1f %7.3f %6.2f %6.1fx %6.3f %6.2f %8.1f %8.1f  %s\n",
-           l, mb, t, mb / t, r, t / r, r / t, c, t / c, m / 1024, rm / 1024, v }'
+      -v io="$(median 10)" -v m="$(largest 2)" -v rm="$(largest 5)" -v v="$verdict" 'BEGIN {
+    mb = b / 1e6; t /= 1e9; r /= 1e9; c /= 1e9; io /= 1e9
+    printf "%-34s %6.0f %7.3f %7.1f %7.3f %6.2f %6.1fx %6.3f %6.2f %6.3f %5.2f %8.1f %8.1f  %s\n",
+           l, mb, t, mb / t, r, t / r, r / t, c, t / c, io, t / io, m / 1024, rm / 1024, v }'
 }
 
 tableHeader() {
@@ -146,8 +149,8 @@ tableHeader() {
     printf "%-34s %6s %12s %12s %8s  %s\n" program MB "suite i/B" "ref i/B" "ref/suite" output
     return
   fi
-  printf "%-34s %6s %7s %7s %7s %6s %7s %6s %6s %8s %8s  %s\n" program MB "s" "MB/s" \
-    "ref s" "t/ref" "thru" "cp s" "t/cp" "peak MB" "ref MB" "output"
+  printf "%-34s %6s %7s %7s %7s %6s %7s %6s %6s %6s %5s %8s %8s  %s\n" program MB "s" "MB/s" \
+    "ref s" "t/ref" "thru" "cp s" "t/cp" "io s" "t/io" "peak MB" "ref MB" "output"
 }
 
 # result LABEL FIELD: the suite's median nanoseconds (FIELD 2), peak KB (3) or
