@@ -27,6 +27,21 @@ timedRun() {
   echo "$(( end - start )) $(tail -1 "$WORK/peak.txt") $status"
 }
 
+# freshRun DIR KEPT COMMAND...: timedRun of COMMAND in DIR after removing the
+# files of DIR that the list KEPT (one name a line) does not hold: what the
+# previous round wrote. Every run then writes new files, as cp writes its
+# copy: writing over a file that was just written costs more (the system
+# waits for the old pages), and would be counted against the program alone.
+freshRun() {
+  local dir=$1 kept=$2 file
+  shift 2
+  for file in "$dir"/* "$dir"/.[!.]*; do
+    [ -e "$file" ] || continue
+    grep -qxF "$(basename "$file")" "$kept" || rm -rf "$file"
+  done
+  timedRun "$dir" "$@"
+}
+
 # column N: the values of column N of the round times, sorted.
 column() {
   cut -d' ' -f"$1" "$WORK/rounds.txt" | sort -n
@@ -112,17 +127,21 @@ countInstructions() {
 # (the suite's command its first COUNT words): times the suite's command, the
 # yardstick's, cp of INPUT and block_copy of INPUT (a plain 64 KiB read and
 # write loop) in one warm-up round, then ROUNDS rounds that each run all four
-# once, and prints the row: medians, throughput over
-# INPUT's size, the ratios, the peak memory of both and the comparison of the
-# outputs. The suite's median and peak go to WORK/results.txt for the notes.
+# once, and prints the row: medians, throughput over INPUT's size, the
+# ratios, the peak memory of both and the comparison of the outputs. The suite's median and peak go to WORK/results.txt for the notes.
 timeRounds() {
   local label=$1 input=$2 outputs=$3 count=$4
   shift 4
   local suite=("${@:1:count}") yardstick=("${@:count+1}")
   : > "$WORK/rounds.txt"
+  # Files in the working folders before the first run (an input that a
+  # program edits in place) stay; the rest is removed before each run.
+  ls -A "$WORK/suite" > "$WORK/suite-kept.txt"
+  ls -A "$WORK/ref" > "$WORK/ref-kept.txt"
   local round timing
   for (( round = 0; round <= ROUNDS; ++round )); do
-    timing="$(timedRun "$WORK/suite" "${suite[@]}") $(timedRun "$WORK/ref" "${yardstick[@]}")"
+    timing="$(freshRun "$WORK/suite" "$WORK/suite-kept.txt" "${suite[@]}")"
+    timing+=" $(freshRun "$WORK/ref" "$WORK/ref-kept.txt" "${yardstick[@]}")"
     timing+=" $(timedRun "$WORK" cp "$input" "$WORK/copy.tmp")"
     rm -f "$WORK/copy.tmp"
     timing+=" $(timedRun "$WORK" "$GEN/block_copy" "$input" "$WORK/copy.tmp")"
