@@ -110,14 +110,4 @@ void SurfaceReader::closeVertexBuffer() {
   }
 }
 
-bool SurfaceReader::readTriangle(int& a, int& b, int& c) {
-  std::string_view line;
-  bool read = false;
-  if (input_.next(line)) {
-    // "%d %d %d": each "%d" skips the white space that a blank skips.
-    CScan scan(line);
-    read = scan.d(a) && scan.d(b) && scan.d(c);
-  }
-  if (!read) std::fputs("Failed to read line", stdout);
-  return read;
-}
+void SurfaceReader::failTriangle() { std::fputs("Failed to read line", stdout); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "shared/CScan.h"
 #include "shared/LineReader.h"
 
 // The vertex buffer file, in the working directory. Written "wb" with the
@@ -85,7 +86,12 @@ public:
   // as written, counted from 1; text after them is ignored. False, after
   // printing "Failed to read line" (no newline), when they are not all there
   // or the input has ended.
-  bool readTriangle(int& a, int& b, int& c);
+  bool readTriangle(int& a, int& b, int& c) {
+    std::string_view line;
+    if (input_.next(line) && scanTriangle(line, a, b, c)) return true;
+    failTriangle();
+    return false;
+  }
 
   // Reads the T triangles in order and hands each to take(l, a, b, c), l from
   // 1. False as soon as readTriangle fails.
@@ -100,6 +106,23 @@ public:
   }
 
 private:
+  // "%d %d %d" of a triangle line. The white space before each number is
+  // passed here, so that cscan::integer finds the number at the start of
+  // the word it reads at once: two blanks and seven digits would not fit
+  // in its eight characters together.
+  static bool scanTriangle(std::string_view line, int& a, int& b, int& c) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* at = begin;
+    for (int* value : {&a, &b, &c}) {
+      while (at != end && isCSpace(*at)) ++at;
+      at = cscan::integer(at, begin, end, *value);
+      if (at == nullptr) return false;
+    }
+    return true;
+  }
+  // Prints "Failed to read line".
+  static void failTriangle();
   // Searches from `line` (the line read last) on for a line holding `word`;
   // false when the input ends first.
   bool findLineWith(std::string_view word, std::string_view& line);

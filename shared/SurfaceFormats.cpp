@@ -22,10 +22,6 @@ void OffWriter::vertexFromSurfaceLine(std::string_view sourceLine) {
   }
 }
 
-void OffWriter::faceFromOneBased(int a, int b, int c) {
-  end(begin().s("3 ").d(a - 1LL).c(' ').d(b - 1LL).c(' ').d(c - 1LL).c('\n'));
-}
-
 void ByuWriter::headerLine(int vertices, int triangles, long long entries) {
   end(begin().s("1  ").d(vertices).s("  ").d(triangles).s("  ").d(entries).c('\n'));
 }

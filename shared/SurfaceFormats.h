@@ -85,7 +85,9 @@ public:
   void vertexFromSurfaceLine(std::string_view sourceLine);
   // "3 %d %d %d\n" with a - 1, b - 1, c - 1: a triangle whose vertices the
   // source counts from 1 (HyperMesh ASCII, Amira surface). 1 2 3 -> 3 0 1 2.
-  void faceFromOneBased(int a, int b, int c);
+  void faceFromOneBased(int a, int b, int c) {
+    end(begin().s("3 ").d(a - 1LL).c(' ').d(b - 1LL).c(' ').d(c - 1LL).c('\n'));
+  }
 };
 
 // BYU, written by droskel and halvesk:
