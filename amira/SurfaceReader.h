@@ -7,6 +7,7 @@
 
 #include "shared/CScan.h"
 #include "shared/LineReader.h"
+#include "shared/PlainNumber.h"
 
 // The vertex buffer file, in the working directory. Written "wb" with the
 // vertex lines exactly as read, read back "rt", and left behind after the run.
@@ -93,30 +94,59 @@ public:
     return false;
   }
 
-  // Reads the T triangles in order and hands each to take(l, a, b, c), l from
-  // 1. False as soon as readTriangle fails.
+  // Reads the T triangles in order as readTriangle does and hands each to
+  // take(l, a, b, c), l from 1: a, b and c as PlainNumber when the line
+  // writes all three plainly (shared/PlainNumber.h), else as int; a writer
+  // of either gives the same bytes. False as soon as a line fails.
   template <class Take>
   bool readTriangles(Take take) {
     for (int l = 1; l <= triangles_; ++l) {
+      std::string_view line;
+      PlainNumber plain[3];
       int a = 0, b = 0, c = 0;
-      if (!readTriangle(a, b, c)) return false;
-      take(l, a, b, c);
+      if (!input_.next(line)) {
+        failTriangle();
+        return false;
+      }
+      if (scanPlainTriangle(line, plain)) {
+        take(l, plain[0], plain[1], plain[2]);
+      } else if (scanTriangle(line, a, b, c)) {
+        take(l, a, b, c);
+      } else {
+        failTriangle();
+        return false;
+      }
     }
     return true;
   }
 
 private:
-  // "%d %d %d" of a triangle line. The white space before each number is
-  // passed here, so that cscan::integer finds the number at the start of
-  // the word it reads at once: two blanks and seven digits would not fit
-  // in its eight characters together.
+  // The white space at `at`, passed before each number of a triangle line:
+  // so cscan::integer finds the number at the start of the word it reads at
+  // once (two blanks and seven digits would not fit in its eight characters
+  // together), and a plain number is seen as one.
+  static const char* skipSpace(const char* at, const char* end) {
+    while (at != end && isCSpace(*at)) ++at;
+    return at;
+  }
+  // "%d %d %d" of a triangle line.
   static bool scanTriangle(std::string_view line, int& a, int& b, int& c) {
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     const char* at = begin;
     for (int* value : {&a, &b, &c}) {
-      while (at != end && isCSpace(*at)) ++at;
-      at = cscan::integer(at, begin, end, *value);
+      at = cscan::integer(skipSpace(at, end), begin, end, *value);
+      if (at == nullptr) return false;
+    }
+    return true;
+  }
+  // The same when all three numbers are plain; false otherwise.
+  static bool scanPlainTriangle(std::string_view line, PlainNumber (&numbers)[3]) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* at = begin;
+    for (PlainNumber& number : numbers) {
+      at = plainnumber::scan(skipSpace(at, end), begin, end, number);
       if (at == nullptr) return false;
     }
     return true;
