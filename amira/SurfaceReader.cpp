@@ -98,10 +98,6 @@ void SurfaceReader::openVertexBuffer() {
   bufferLines_.emplace(buffer_, kVertexBufferName);
 }
 
-bool SurfaceReader::nextVertexLine(std::string_view& line) {
-  return bufferLines_ && bufferLines_->next(line);
-}
-
 void SurfaceReader::closeVertexBuffer() {
   bufferLines_.reset();
   if (buffer_ != nullptr) {

@@ -63,7 +63,7 @@ public:
   // The next buffered vertex line, whole, with its line end. False once the
   // buffer holds no more (never within the V lines of a successful
   // findCounts). The view is valid until the next call.
-  bool nextVertexLine(std::string_view& line);
+  bool nextVertexLine(std::string_view& line) { return bufferLines_ && bufferLines_->next(line); }
   // Closes the vertex buffer; the file stays in the working directory.
   void closeVertexBuffer();
 
@@ -121,10 +121,10 @@ public:
   }
 
 private:
-  // The white space at `at`, passed before each number of a triangle line:
-  // so cscan::integer finds the number at the start of the word it reads at
-  // once (two blanks and seven digits would not fit in its eight characters
-  // together), and a plain number is seen as one.
+  // The white space at `at`, passed before each number of a triangle line,
+  // so that cscan::integer finds the number at the start of the word it
+  // reads at once: two blanks and seven digits would not fit in its eight
+  // characters together.
   static const char* skipSpace(const char* at, const char* end) {
     while (at != end && isCSpace(*at)) ++at;
     return at;
@@ -140,13 +140,15 @@ private:
     }
     return true;
   }
-  // The same when all three numbers are plain; false otherwise.
+  // The same when all three numbers are plain, each after blanks (' ') of
+  // fewer than eight, passed a word at a time; false otherwise.
   static bool scanPlainTriangle(std::string_view line, PlainNumber (&numbers)[3]) {
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     const char* at = begin;
     for (PlainNumber& number : numbers) {
-      at = plainnumber::scan(skipSpace(at, end), begin, end, number);
+      at += digitwords::leadingBlanks(digitwords::window(at, begin, end));
+      at = plainnumber::scan(at, begin, end, number);
       if (at == nullptr) return false;
     }
     return true;

@@ -85,7 +85,15 @@ public:
   // copied byte for byte with its line end (the numbers keep the source's
   // notation). A line that is only "\n" gives the empty line "\n"; a line
   // without a line end gets none. lumbrax's vertex line.
-  void vertexFromSurfaceLine(std::string_view sourceLine);
+  void vertexFromSurfaceLine(std::string_view sourceLine) {
+    if (sourceLine == "\n") {
+      put("\n");
+    } else if (sourceLine.empty()) {
+      put({});
+    } else {
+      put(sourceLine.substr(1));
+    }
+  }
   // "3 %d %d %d\n" with a - 1, b - 1, c - 1: a triangle whose vertices the
   // source counts from 1 (HyperMesh ASCII, Amira surface). 1 2 3 -> 3 0 1 2.
   void faceFromOneBased(int a, int b, int c) {
