@@ -55,6 +55,13 @@ public:
     return nextAcrossBlocks(line);
   }
 
+  // The next lines, up to `most` of them (at least 1), as one view: those
+  // that lie whole in the block read last, or else the one line that next()
+  // returns. `count` is set to how many lines the view holds. False at the
+  // end of the file, with `lines` and `count` unchanged. For a copy of many
+  // lines that looks at none of them.
+  bool nextLines(std::size_t most, std::string_view& lines, std::size_t& count);
+
   // The position of the line that the next call to next() returns.
   Position tell() const;
   // Puts the stream exactly at `position` and forgets what was read ahead:
