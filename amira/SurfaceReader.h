@@ -101,14 +101,23 @@ public:
   template <class Take>
   bool readTriangles(Take take) {
     for (int l = 1; l <= triangles_; ++l) {
-      std::string_view line;
       PlainNumber plain[3];
+      // The common line, three plain numbers and its line end right after
+      // the third, is read in place: no search for its end.
+      const std::string_view ahead = input_.unread();
+      const char* const stop = scanPlainTriangle(ahead, plain);
+      if (stop != nullptr && stop != ahead.data() + ahead.size() && *stop == '\n') {
+        input_.skip(static_cast<std::size_t>(stop - ahead.data()) + 1);
+        take(l, plain[0], plain[1], plain[2]);
+        continue;
+      }
+      std::string_view line;
       int a = 0, b = 0, c = 0;
       if (!input_.next(line)) {
         failTriangle();
         return false;
       }
-      if (scanPlainTriangle(line, plain)) {
+      if (scanPlainTriangle(line, plain) != nullptr) {
         take(l, plain[0], plain[1], plain[2]);
       } else if (scanTriangle(line, a, b, c)) {
         take(l, a, b, c);
@@ -140,18 +149,20 @@ private:
     }
     return true;
   }
-  // The same when all three numbers are plain, each after blanks (' ') of
-  // fewer than eight, passed a word at a time; false otherwise.
-  static bool scanPlainTriangle(std::string_view line, PlainNumber (&numbers)[3]) {
-    const char* const begin = line.data();
-    const char* const end = begin + line.size();
+  // The same at the start of `text` when all three numbers are plain, each
+  // after blanks (' ') of fewer than eight, passed a word at a time: the end
+  // of the third number, or null. What it passes holds no line end, so in
+  // text that runs on past a line it reads only within the first line.
+  static const char* scanPlainTriangle(std::string_view text, PlainNumber (&numbers)[3]) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     const char* at = begin;
     for (PlainNumber& number : numbers) {
       at += digitwords::leadingBlanks(digitwords::window(at, begin, end));
       at = plainnumber::scan(at, begin, end, number);
-      if (at == nullptr) return false;
+      if (at == nullptr) return nullptr;
     }
-    return true;
+    return at;
   }
   // Prints "Failed to read line".
   static void failTriangle();
