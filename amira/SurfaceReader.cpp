@@ -14,6 +14,13 @@ bool contains(std::string_view line, std::string_view word) {
   return line.find(word) != std::string_view::npos;
 }
 
+// The last line of a run of whole lines (not empty).
+std::string_view lastLine(std::string_view lines) {
+  if (lines.size() == 1) return lines;
+  const std::size_t before = lines.rfind('\n', lines.size() - 2);
+  return before == std::string_view::npos ? lines : lines.substr(before + 1);
+}
+
 // "%s %d": a word of any length, white space, an integer.
 bool scanCountLine(std::string_view line, int& count) {
   CScan scan(line);
@@ -79,13 +86,20 @@ bool SurfaceReader::copyVertexLines(std::string_view& last) {
   bool copiedAll = true;
   {
     TextWriter copy(buffer.get(), kVertexBufferName);
-    for (int j = 1; j <= vertices_; ++j) {
-      if (!input_.next(last)) {
+    // Without progress messages, which echo each line, the lines go over in
+    // runs: as many as the block read last holds.
+    for (int j = 1; j <= vertices_;) {
+      const auto most = static_cast<std::size_t>(verbose_ ? 1 : vertices_ - j + 1);
+      std::string_view lines;
+      std::size_t count = 0;
+      if (!input_.nextLines(most, lines, count)) {
         copiedAll = false;
         break;
       }
-      copy.s(last);
+      copy.s(lines);
+      last = lastLine(lines);
       if (verbose_) printProgress("scanning vertices line %d/%d  : ", j, vertices_, last);
+      j += static_cast<int>(count);
     }
     writeFailed_ = !finishWriting(copy);
   }
@@ -98,10 +112,6 @@ void SurfaceReader::openVertexBuffer() {
   bufferLines_.emplace(buffer_, kVertexBufferName);
 }
 
-bool SurfaceReader::nextVertexLine(std::string_view& line) {
-  return bufferLines_ && bufferLines_->next(line);
-}
-
 void SurfaceReader::closeVertexBuffer() {
   bufferLines_.reset();
   if (buffer_ != nullptr) {
@@ -110,14 +120,4 @@ void SurfaceReader::closeVertexBuffer() {
   }
 }
 
-bool SurfaceReader::readTriangle(int& a, int& b, int& c) {
-  std::string_view line;
-  bool read = false;
-  if (input_.next(line)) {
-    // "%d %d %d": each "%d" skips the white space that a blank skips.
-    CScan scan(line);
-    read = scan.d(a) && scan.d(b) && scan.d(c);
-  }
-  if (!read) std::fputs("Failed to read line", stdout);
-  return read;
-}
+void SurfaceReader::failTriangle() { std::fputs("Failed to read line", stdout); }

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "shared/CScan.h"
 #include "shared/LineReader.h"
+#include "shared/PlainNumber.h"
 
 // The vertex buffer file, in the working directory. Written "wb" with the
 // vertex lines exactly as read, read back "rt", and left behind after the run.
@@ -61,7 +63,7 @@ public:
   // The next buffered vertex line, whole, with its line end. False once the
   // buffer holds no more (never within the V lines of a successful
   // findCounts). The view is valid until the next call.
-  bool nextVertexLine(std::string_view& line);
+  bool nextVertexLine(std::string_view& line) { return bufferLines_ && bufferLines_->next(line); }
   // Closes the vertex buffer; the file stays in the working directory.
   void closeVertexBuffer();
 
@@ -85,21 +87,85 @@ public:
   // as written, counted from 1; text after them is ignored. False, after
   // printing "Failed to read line" (no newline), when they are not all there
   // or the input has ended.
-  bool readTriangle(int& a, int& b, int& c);
+  bool readTriangle(int& a, int& b, int& c) {
+    std::string_view line;
+    if (input_.next(line) && scanTriangle(line, a, b, c)) return true;
+    failTriangle();
+    return false;
+  }
 
-  // Reads the T triangles in order and hands each to take(l, a, b, c), l from
-  // 1. False as soon as readTriangle fails.
+  // Reads the T triangles in order as readTriangle does and hands each to
+  // take(l, a, b, c), l from 1: a, b and c as PlainNumber when the line
+  // writes all three plainly (shared/PlainNumber.h), else as int; a writer
+  // of either gives the same bytes. False as soon as a line fails.
   template <class Take>
   bool readTriangles(Take take) {
     for (int l = 1; l <= triangles_; ++l) {
+      PlainNumber plain[3];
+      // The common line, three plain numbers and its line end right after
+      // the third, is read in place: no search for its end.
+      const std::string_view ahead = input_.unread();
+      const char* const stop = scanPlainTriangle(ahead, plain);
+      if (stop != nullptr && stop != ahead.data() + ahead.size() && *stop == '\n') {
+        input_.skip(static_cast<std::size_t>(stop - ahead.data()) + 1);
+        take(l, plain[0], plain[1], plain[2]);
+        continue;
+      }
+      std::string_view line;
       int a = 0, b = 0, c = 0;
-      if (!readTriangle(a, b, c)) return false;
-      take(l, a, b, c);
+      if (!input_.next(line)) {
+        failTriangle();
+        return false;
+      }
+      if (scanPlainTriangle(line, plain) != nullptr) {
+        take(l, plain[0], plain[1], plain[2]);
+      } else if (scanTriangle(line, a, b, c)) {
+        take(l, a, b, c);
+      } else {
+        failTriangle();
+        return false;
+      }
     }
     return true;
   }
 
 private:
+  // The white space at `at`, passed before each number of a triangle line,
+  // so that cscan::integer finds the number at the start of the word it
+  // reads at once: two blanks and seven digits would not fit in its eight
+  // characters together.
+  static const char* skipSpace(const char* at, const char* end) {
+    while (at != end && isCSpace(*at)) ++at;
+    return at;
+  }
+  // "%d %d %d" of a triangle line.
+  static bool scanTriangle(std::string_view line, int& a, int& b, int& c) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* at = begin;
+    for (int* value : {&a, &b, &c}) {
+      at = cscan::integer(skipSpace(at, end), begin, end, *value);
+      if (at == nullptr) return false;
+    }
+    return true;
+  }
+  // The same at the start of `text` when all three numbers are plain, each
+  // after blanks (' ') of fewer than eight, passed a word at a time: the end
+  // of the third number, or null. What it passes holds no line end, so in
+  // text that runs on past a line it reads only within the first line.
+  static const char* scanPlainTriangle(std::string_view text, PlainNumber (&numbers)[3]) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    for (PlainNumber& number : numbers) {
+      at += digitwords::leadingBlanks(digitwords::window(at, begin, end));
+      at = plainnumber::scan(at, begin, end, number);
+      if (at == nullptr) return nullptr;
+    }
+    return at;
+  }
+  // Prints "Failed to read line".
+  static void failTriangle();
   // Searches from `line` (the line read last) on for a line holding `word`;
   // false when the input ends first.
   bool findLineWith(std::string_view word, std::string_view& line);

@@ -52,7 +52,7 @@ bool writeVertices(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
 
 // False after "Failed to read line" when a triangle line is bad or missing.
 bool writePolygons(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
-  return surface.readTriangles([&](int l, int a, int b, int c) {
+  return surface.readTriangles([&](int l, auto a, auto b, auto c) {
     byu.polygonFromOneBased(a, b, c);
     if (verbose)
       printProgress("printing triangles line %d/%d : ", l, surface.triangles(), byu.line());

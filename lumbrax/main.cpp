@@ -40,7 +40,7 @@ void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
 
 // False after "Failed to read line" when a triangle line is bad or missing.
 bool writeFaces(OffWriter& off, SurfaceReader& surface, bool verbose) {
-  return surface.readTriangles([&](int l, int a, int b, int c) {
+  return surface.readTriangles([&](int l, auto a, auto b, auto c) {
     off.faceFromOneBased(a, b, c);
     if (verbose)
       printProgress("printing triangles line %d/%d : ", l, surface.triangles(), off.line());

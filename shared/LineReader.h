@@ -55,6 +55,22 @@ public:
     return nextAcrossBlocks(line);
   }
 
+  // The next lines, up to `most` of them (at least 1), as one view: those
+  // that lie whole in the block read last, or else the one line that next()
+  // returns. `count` is set to how many lines the view holds. False at the
+  // end of the file, with `lines` and `count` unchanged. For a copy of many
+  // lines that looks at none of them.
+  bool nextLines(std::size_t most, std::string_view& lines, std::size_t& count);
+
+  // The text read ahead of the lines taken so far: the next line, or its
+  // start, and what follows it in the block read last. Empty when the block
+  // holds no more. For a caller that reads a line of a common shape in
+  // place and takes it with skip(), without a search for its end.
+  std::string_view unread() const { return std::string_view(data_.get() + begin_, size_ - begin_); }
+  // Takes the first `size` characters of unread() (at most all of it) as
+  // read: the next line starts after them.
+  void skip(std::size_t size) { begin_ += size; }
+
   // The position of the line that the next call to next() returns.
   Position tell() const;
   // Puts the stream exactly at `position` and forgets what was read ahead:

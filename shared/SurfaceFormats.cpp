@@ -12,20 +12,6 @@ void OffWriter::vertex(double x, double y, double z) {
   end(begin().f(x, 6).c(' ').f(y, 6).c(' ').f(z, 6).c('\n'));
 }
 
-void OffWriter::vertexFromSurfaceLine(std::string_view sourceLine) {
-  if (sourceLine == "\n") {
-    put("\n");
-  } else if (sourceLine.empty()) {
-    put({});
-  } else {
-    put(sourceLine.substr(1));
-  }
-}
-
-void OffWriter::faceFromOneBased(int a, int b, int c) {
-  end(begin().s("3 ").d(a - 1LL).c(' ').d(b - 1LL).c(' ').d(c - 1LL).c('\n'));
-}
-
 void ByuWriter::headerLine(int vertices, int triangles, long long entries) {
   end(begin().s("1  ").d(vertices).s("  ").d(triangles).s("  ").d(entries).c('\n'));
 }

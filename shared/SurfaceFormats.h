@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "shared/PlainNumber.h"
 #include "shared/RecordText.h"
 #include "shared/TextWriter.h"
 
@@ -51,9 +52,11 @@ protected:
     begin_ = at;
     return RecordText(at);
   }
-  void end(const RecordText& text) {
-    out_.commit(text.end());
-    line_ = std::string_view(begin_, static_cast<std::size_t>(text.end() - begin_));
+  void end(const RecordText& text) { end(text.end()); }
+  // The end of a line written at the cursor of begin() without RecordText.
+  void end(char* stop) {
+    out_.commit(stop);
+    line_ = std::string_view(begin_, static_cast<std::size_t>(stop - begin_));
   }
 
 private:
@@ -82,10 +85,31 @@ public:
   // copied byte for byte with its line end (the numbers keep the source's
   // notation). A line that is only "\n" gives the empty line "\n"; a line
   // without a line end gets none. lumbrax's vertex line.
-  void vertexFromSurfaceLine(std::string_view sourceLine);
+  void vertexFromSurfaceLine(std::string_view sourceLine) {
+    if (sourceLine == "\n") {
+      put("\n");
+    } else if (sourceLine.empty()) {
+      put({});
+    } else {
+      put(sourceLine.substr(1));
+    }
+  }
   // "3 %d %d %d\n" with a - 1, b - 1, c - 1: a triangle whose vertices the
   // source counts from 1 (HyperMesh ASCII, Amira surface). 1 2 3 -> 3 0 1 2.
-  void faceFromOneBased(int a, int b, int c);
+  void faceFromOneBased(int a, int b, int c) {
+    end(begin().s("3 ").d(a - 1LL).c(' ').d(b - 1LL).c(' ').d(c - 1LL).c('\n'));
+  }
+  // The same of plain numbers, from their text: the same bytes.
+  void faceFromOneBased(PlainNumber a, PlainNumber b, PlainNumber c) {
+    char* at = begin().s("3 ").end();
+    at = plainnumber::writeLessOne(at, a);
+    *at++ = ' ';
+    at = plainnumber::writeLessOne(at, b);
+    *at++ = ' ';
+    at = plainnumber::writeLessOne(at, c);
+    *at++ = '\n';
+    end(at);
+  }
 };
 
 // BYU, written by droskel and halvesk:
@@ -114,6 +138,17 @@ public:
   // "%d %d %d\n" with a, b, -c: a triangle whose vertices the source counts
   // from 1 like BYU (Amira surface). 1 2 3 -> 1 2 -3; a third number 0 stays 0.
   void polygonFromOneBased(int a, int b, int c);
+  // The same of plain numbers, from their text: the same bytes.
+  void polygonFromOneBased(PlainNumber a, PlainNumber b, PlainNumber c) {
+    char* at = plainnumber::write(begin().end(), a);
+    *at++ = ' ';
+    at = plainnumber::write(at, b);
+    *at++ = ' ';
+    *at++ = '-';
+    at = plainnumber::write(at, c);
+    *at++ = '\n';
+    end(at);
+  }
   // "%d %d %d\n" with a + 1, b + 1, -(c + 1): a triangle whose vertices the
   // source counts from 0 (OFF). 0 1 2 -> 1 2 -3; a third number 0 gives -1.
   void polygonFromZeroBased(int a, int b, int c);

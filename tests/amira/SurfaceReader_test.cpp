@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "shared/FileGuard.h"
 #include "tests/support/ExitStatus.h"
@@ -130,6 +132,71 @@ TEST_F(SurfaceReaderTest, LongLinesAreOneLine) {
   int a = 0, b = 0, c = 0;
   ASSERT_TRUE(reader.readTriangle(a, b, c));
   EXPECT_EQ(c, 2);
+}
+
+// The numbers of every triangle line as readTriangles hands them over,
+// plain or not, or as readTriangle reads them one line at a time.
+std::vector<long long> trianglesRead(const std::string& surface, bool oneAtATime) {
+  writeBytes("part.surf", surface);
+  FileGuard input(std::fopen("part.surf", "rt"));
+  SurfaceReader reader(input.get(), "part.surf", false);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(reader.findCounts(), 0);
+  std::vector<long long> numbers;
+  bool read = true;
+  if (oneAtATime) {
+    for (int l = 1; read && l <= reader.triangles(); ++l) {
+      int a = 0, b = 0, c = 0;
+      read = reader.readTriangle(a, b, c);
+      if (read) numbers.insert(numbers.end(), {l, a, b, c});
+    }
+  } else {
+    const auto valueOf = [](auto number) {
+      if constexpr (std::is_same_v<decltype(number), PlainNumber>) {
+        return number.value();
+      } else {
+        return number;
+      }
+    };
+    read = reader.readTriangles([&](int l, auto a, auto b, auto c) {
+      numbers.insert(numbers.end(), {l, valueOf(a), valueOf(b), valueOf(c)});
+    });
+  }
+  numbers.push_back(read ? 1 : 0);
+  testing::internal::GetCapturedStdout();
+  return numbers;
+}
+
+// readTriangles, which reads the common line in place and hands plain
+// numbers on as text, reads what readTriangle reads: on lines of every form
+// that "%d %d %d" reads, repeated so that they cross the blocks of the
+// reader at every offset, and up to a line that does not scan.
+TEST_F(SurfaceReaderTest, ReadTrianglesReadsWhatReadTriangleReads) {
+  const char* const forms[] = {
+      "  1 2 3\n",       "  9999999 10000000 1\n", "\t7\t8\t9\n",     "1 2 3\r\n",
+      "+5 -6 007\n",     "1 2 3 4 more\n",         "12 34 56x\n",       "        1 2 3\n",
+      "2147483647 -2147483648 0\n",                "1234567 7654321 1000000\n"};
+  std::string triangles;
+  int count = 0;
+  for (int round = 0; round < 4000; ++round) {
+    for (const char* form : forms) {
+      triangles += form;
+      ++count;
+    }
+    triangles += std::string(static_cast<std::size_t>(round % 7), ' ') + "  " +
+                 std::to_string(round + 1) + " 3 " + std::to_string(round * 10) + "\n";
+    ++count;
+  }
+  const std::string surface =
+      "Vertices 1\n\t0 0 0\nTriangles " + std::to_string(count + 1) + "\n" + triangles;
+  for (const std::string end : {"", "1 2\n", "1 2 3"}) {
+    SCOPED_TRACE("after the lines: \"" + end + "\"");
+    const std::vector<long long> inRuns = trianglesRead(surface + end, false);
+    const std::vector<long long> oneByOne = trianglesRead(surface + end, true);
+    EXPECT_EQ(inRuns.size(), oneByOne.size());
+    EXPECT_TRUE(inRuns == oneByOne);
+    EXPECT_EQ(inRuns.back(), end == "1 2 3" ? 1 : 0);
+  }
 }
 
 // A vertex buffer that cannot be written (a full disk) ends the search with

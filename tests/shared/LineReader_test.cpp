@@ -91,6 +91,36 @@ TEST(LineReader, ReadsEveryLineWholeInAnyBlockSize) {
   });
 }
 
+// Runs of lines hold, in order, whole lines of the text and as many as they
+// say, never more than asked for, whatever the block size; next() goes on
+// after them.
+TEST(LineReader, NextLinesGivesRunsOfWholeLines) {
+  for (const std::size_t most : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1000}}) {
+    SCOPED_TRACE("runs of at most " + std::to_string(most));
+    forEveryRowAndBlockSize([most](LineReader& reader, const std::vector<std::string>& lines) {
+      std::vector<std::string> read;
+      std::string_view run;
+      std::size_t count = 0;
+      // Every other read is of one line through next().
+      for (bool byRun = true;; byRun = !byRun) {
+        if (!byRun) {
+          if (!reader.next(run)) break;
+          read.emplace_back(run);
+          continue;
+        }
+        if (!reader.nextLines(most, run, count)) break;
+        EXPECT_GE(count, 1U);
+        EXPECT_LE(count, most);
+        const std::vector<std::string> inRun = linesOf(std::string(run));
+        EXPECT_EQ(inRun.size(), count);
+        read.insert(read.end(), inRun.begin(), inRun.end());
+      }
+      EXPECT_EQ(read, lines);
+      EXPECT_FALSE(reader.nextLines(most, run, count));
+    });
+  }
+}
+
 // A read that finds the end changes neither the view of the last line nor its
 // text (callers keep using the last line after the end).
 TEST(LineReader, LastLineStaysReadableAtTheEnd) {

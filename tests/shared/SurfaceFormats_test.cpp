@@ -126,6 +126,50 @@ TEST(SurfaceFormats, BothRoutesGiveTheSamePolygon) {
   }
 }
 
+// A plain number (shared/PlainNumber.h) of a value, read from its text.
+PlainNumber plain(int value) {
+  static std::string text;
+  text = std::to_string(value) + " ";
+  PlainNumber number;
+  EXPECT_NE(plainnumber::scan(text.data(), text.data(), text.data() + text.size(), number),
+            nullptr)
+      << value;
+  return number;
+}
+
+// The writers of plain numbers give the bytes, and line(), of the writers
+// of the same values as int: at the edges of the plain range, at trailing
+// zeros (where the value less one changes more than one digit) and at 1.
+TEST(SurfaceFormats, PlainNumbersWriteAsTheirValues) {
+  const int triangles[][3] = {{1, 2, 3},       {1, 1, 1},       {10, 20, 30},
+                              {9, 10, 11},     {100, 1000, 99}, {9999999, 1, 9999999},
+                              {1000000, 9999990, 2000000},      {1234567, 7654321, 10101}};
+  for (const auto& t : triangles) {
+    SCOPED_TRACE(std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]));
+    const auto bothWrites = [&](auto write) {
+      std::string lineOfInts, lineOfPlain;
+      const std::string ofInts = testfiles::written([&](TextWriter& out) {
+        lineOfInts = write(out, t[0], t[1], t[2]);
+      });
+      const std::string ofPlain = testfiles::written([&](TextWriter& out) {
+        lineOfPlain = write(out, plain(t[0]), plain(t[1]), plain(t[2]));
+      });
+      EXPECT_EQ(ofPlain, ofInts);
+      EXPECT_EQ(lineOfPlain, lineOfInts);
+    };
+    bothWrites([](TextWriter& out, auto a, auto b, auto c) {
+      OffWriter off(out);
+      off.faceFromOneBased(a, b, c);
+      return std::string(off.line());
+    });
+    bothWrites([](TextWriter& out, auto a, auto b, auto c) {
+      ByuWriter byu(out);
+      byu.polygonFromOneBased(a, b, c);
+      return std::string(byu.line());
+    });
+  }
+}
+
 // Lines of a whole file follow one another with nothing added.
 TEST(SurfaceFormats, WholeFilesHoldOnlyTheirLines) {
   const std::string off = testfiles::written([](TextWriter& out) {
