@@ -55,6 +55,24 @@ public:
     return nextAcrossBlocks(line);
   }
 
+  // The next lines up to the last line end in the block read last, as one
+  // text, each line with its "\n": for a program that walks the lines itself
+  // and searches a run of them in one go. A line that lies across blocks
+  // comes alone, as next() returns it. False at the end of the file, with
+  // `lines` unchanged; the view stays valid as next()'s does.
+  bool nextLines(std::string_view& lines) {
+    if (begin_ < size_) {
+      const std::string_view ahead(data_.get() + begin_, size_ - begin_);
+      const std::size_t last = ahead.rfind('\n');
+      if (last != std::string_view::npos) {
+        lines = ahead.substr(0, last + 1);
+        begin_ += last + 1;
+        return true;
+      }
+    }
+    return nextAcrossBlocks(lines);
+  }
+
   // The position of the line that the next call to next() returns.
   Position tell() const;
   // Puts the stream exactly at `position` and forgets what was read ahead:
