@@ -61,8 +61,8 @@ inline unsigned leadingDigits(std::uint64_t word) { return leadingClear(nonDigit
 // Each step adds ten (a hundred, ten thousand) times each lane to the lane
 // above it in one multiplication, then keeps every other, wider lane.
 inline std::uint32_t packedValue(std::uint64_t v) {
-  v = (v * (1 + (10ULL << 8)) >> 8) & 0x00FF00FF00FF00FFULL;      // pairs
-  v = (v * (1 + (100ULL << 16)) >> 16) & 0x0000FFFF0000FFFFULL;   // fours
+  v = (v * (1 + (10ULL << 8)) >> 8) & 0x00FF00FF00FF00FFULL;     // pairs
+  v = (v * (1 + (100ULL << 16)) >> 16) & 0x0000FFFF0000FFFFULL;  // fours
   return static_cast<std::uint32_t>(v * (1 + (10000ULL << 32)) >> 32);
 }
 
