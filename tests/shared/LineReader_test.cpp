@@ -93,25 +93,32 @@ TEST(LineReader, ReadsEveryLineWholeInAnyBlockSize) {
 
 // Runs of lines come whole and in order, each ending with a line end
 // (but the last of a file that has none), and leave off where next() goes
-// on: the same lines as next() reads, in any mix of the two.
-TEST(LineReader, RunsOfLinesHoldTheSameLines) {
-  forEveryRowAndBlockSize([](LineReader& reader, const std::vector<std::string>& lines) {
-    std::vector<std::string> read;
-    std::string_view run;
-    for (bool byRuns = true;; byRuns = !byRuns) {
-      if (byRuns) {
-        if (!reader.nextLines(run)) break;
-        EXPECT_FALSE(run.empty());
-        for (const std::string& line : linesOf(std::string(run))) read.push_back(line);
-      } else {
-        std::string_view line;
-        if (!reader.next(line)) break;
-        read.emplace_back(line);
-      }
+// on: the same lines as next() reads, by runs alone or mixed with next().
+std::vector<std::string> readByRuns(LineReader& reader, bool mixed) {
+  std::vector<std::string> lines;
+  std::string_view run;
+  for (bool byRun = true;; byRun = !mixed || !byRun) {
+    if (byRun) {
+      if (!reader.nextLines(run)) break;
+      EXPECT_FALSE(run.empty());
+      for (const std::string& line : linesOf(std::string(run))) lines.push_back(line);
+    } else {
+      std::string_view line;
+      if (!reader.next(line)) break;
+      lines.emplace_back(line);
     }
-    EXPECT_EQ(read, lines);
-    EXPECT_FALSE(reader.nextLines(run));
-  });
+  }
+  EXPECT_FALSE(reader.nextLines(run));
+  return lines;
+}
+
+TEST(LineReader, RunsOfLinesHoldTheSameLines) {
+  for (bool mixed : {false, true}) {
+    SCOPED_TRACE(mixed ? "runs and lines" : "runs alone");
+    forEveryRowAndBlockSize([mixed](LineReader& reader, const std::vector<std::string>& lines) {
+      EXPECT_EQ(readByRuns(reader, mixed), lines);
+    });
+  }
 }
 
 // A read that finds the end changes neither the view of the last line nor its
