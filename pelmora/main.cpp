@@ -50,7 +50,7 @@ int findShellSection(LineReader& lines) {
 // that number and reads as a whole shell card. Other lines that begin with
 // it (a thickness line such as 3.00000000 ..., a node card) are passed
 // over. False at the end of the file.
-bool findShellCard(LineReader& lines, int wanted, keyword::ShellCard& card) {
+bool findShellCard(LineReader& lines, int wanted, keyword::FoundShellCard& card) {
   std::string_view line;
   while (lines.next(line)) {
     if (keyword::scanShellCardOf(line, wanted, card)) return true;
@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
                   previous);
       return -7;
     }
-    keyword::ShellCard card;
+    // The card's line stays readable until the next line is read: the
+    // new card takes its node columns from there.
+    keyword::FoundShellCard card;
     if (!findShellCard(lines, wanted, card)) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
@@ -129,9 +131,7 @@ int main(int argc, char** argv) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
     }
-    card.number = static_cast<int>(nextShell);
-    card.part = shellVal;
-    keyword::writeShellCard(out, card);
+    keyword::writeShellCard(out, static_cast<int>(nextShell), shellVal, card);
     out.s(thicknessLine);
     ++nextShell;
     previous = wanted;

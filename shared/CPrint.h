@@ -73,6 +73,10 @@ char* anyNumber(char* at, long long value, int width);
 // The fields the suite writes most, plain numbers and "%8d" columns that the
 // number and its sign fill at most, are inline.
 inline char* d(char* at, long long value, int width) {
+  // Numbers that are not negative come first: they need no sign.
+  if ((width == 0 || width == 8) && static_cast<unsigned long long>(value) < 100000000U) {
+    return detail::shortNumber(at, false, static_cast<std::uint32_t>(value), width);
+  }
   const bool negative = value < 0;
   const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                                 : static_cast<unsigned long long>(value);

@@ -96,18 +96,26 @@ inline const char* integer(const char* at, const char* begin, const char* end, i
   using namespace digitwords;
   std::uint64_t word = window(at, begin, end);
   unsigned taken = 0;
+  unsigned signs = 0;
   bool negative = false;
   if (static_cast<unsigned char>(static_cast<char>(word) - '0') > 9) {
     const unsigned blanks = leadingBlanks(word);
     if (blanks == 8) return anyInteger(at, begin, end, value);
     word >>= 8 * blanks;
     const auto first = static_cast<char>(word);
-    const unsigned signs = first == '-' || first == '+' ? 1 : 0;
+    signs = first == '-' || first == '+' ? 1 : 0;
     word >>= 8 * signs;
     taken = blanks + signs;
     negative = first == '-';
   }
   const unsigned digits = leadingDigits(word);
+  // No digit where the word shows one must be (after a sign, or after the
+  // blanks, unless other white space follows them): the conversion fails
+  // without the general path. The zero bytes past the text are no white
+  // space.
+  if (digits == 0 && taken < 8 && (signs == 1 || !isCSpace(static_cast<char>(word)))) {
+    return nullptr;
+  }
   taken += digits;
   // The digits must end within the word or right after it.
   if (digits == 0 ||

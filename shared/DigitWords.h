@@ -45,22 +45,57 @@ inline unsigned leadingBlanks(std::uint64_t word) {
   return other == 0 ? 8U : static_cast<unsigned>(__builtin_ctzll(other)) / 8;
 }
 
-// The number of leading decimal digits of a word.
-inline unsigned leadingDigits(std::uint64_t word) {
+// The top bit set in every byte of a word that is no decimal digit.
+inline std::uint64_t nonDigits(std::uint64_t word) {
   const std::uint64_t low = word & ~kHigh;  // adding to seven bits never carries
   const std::uint64_t pastNine = low + kEach * (0x80 - '9' - 1);
   const std::uint64_t fromZero = low + kEach * (0x80 - '0');
-  return leadingClear((word | pastNine | ~fromZero) & kHigh);
+  return (word | pastNine | ~fromZero) & kHigh;
+}
+
+// The number of leading decimal digits of a word.
+inline unsigned leadingDigits(std::uint64_t word) { return leadingClear(nonDigits(word)); }
+
+// The value of the digit values (0 to 9, one a byte) of a word read as one
+// number, the last byte its units: leading zero bytes do not change it.
+// Each step adds ten (a hundred, ten thousand) times each lane to the lane
+// above it in one multiplication, then keeps every other, wider lane.
+inline std::uint32_t packedValue(std::uint64_t v) {
+  v = (v * (1 + (10ULL << 8)) >> 8) & 0x00FF00FF00FF00FFULL;     // pairs
+  v = (v * (1 + (100ULL << 16)) >> 16) & 0x0000FFFF0000FFFFULL;  // fours
+  return static_cast<std::uint32_t>(v * (1 + (10000ULL << 32)) >> 32);
 }
 
 // The value of the first `count` characters of a word, all digits
 // (1 <= count <= 8).
 inline std::uint32_t digitsValue(std::uint64_t word, unsigned count) {
   // The digits moved to the top, behind zeros that do not change the value.
-  std::uint64_t v = (word - kEach * '0') << (8 * (8 - count));
-  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;        // pairs
-  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;      // fours
-  return static_cast<std::uint32_t>((v * 10000 + (v >> 32)) & 0xFFFFFFFFULL);
+  return packedValue((word - kEach * '0') << (8 * (8 - count)));
+}
+
+// Where the number of a right-aligned field starts: the bit position of
+// the first byte of the word that is no blank, that of the last byte (56)
+// when all are blanks.
+inline unsigned numberStart(std::uint64_t word) {
+  return static_cast<unsigned>(__builtin_ctzll((word ^ kEach * ' ') | 1ULL << 63)) & ~7U;
+}
+
+// A number right-aligned in eight columns, as "%8d" writes one that is not
+// negative: blanks (or none), then digits up to the last byte. True with
+// its value for such a word; false for any other (eight blanks, a sign, a
+// blank after a digit).
+inline bool rightAlignedValue(std::uint64_t word, std::uint32_t& value) {
+  // When all are blanks, the last byte fails as no digit.
+  const std::uint64_t number = ~0ULL << numberStart(word);
+  value = packedValue(word & number & kEach * 0x0F);  // a digit's low four bits are its value
+  return (nonDigits(word) & number) == 0;
+}
+
+// True for a word that rightAlignedValue reads when it holds the number as
+// "%8d" writes it: without a zero before its first other digit.
+inline bool asPrinted(std::uint64_t word) {
+  const unsigned start = numberStart(word);
+  return start == 56 || static_cast<char>(word >> start) != '0';
 }
 
 // The eight decimal digits of `value` (below 10^8) with leading zeros, as

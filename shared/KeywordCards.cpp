@@ -1,12 +1,87 @@
 #include "shared/KeywordCards.h"
 
+#include <array>
+#include <cstdint>
+
 #include "shared/CPrint.h"
 #include "shared/CScan.h"
+#include "shared/DigitWords.h"
 #include "shared/RecordText.h"
 
 namespace keyword {
 
 namespace {
+
+bool isDigit(char ch) { return static_cast<unsigned char>(ch - '0') <= 9; }
+
+// The fields of a card in card order.
+using ShellFields = std::array<int*, 6>;
+using SolidFields = std::array<int*, 10>;
+
+ShellFields fieldsOf(ShellCard& card) {
+  return {&card.number, &card.part, &card.nodes[0], &card.nodes[1], &card.nodes[2],
+          &card.nodes[3]};
+}
+
+SolidFields fieldsOf(SolidCard& card) {
+  return {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1], &card.nodes[2],
+          &card.nodes[3], &card.nodes[4], &card.nodes[5], &card.nodes[6], &card.nodes[7]};
+}
+
+// Card values as the fast paths below read them: below 10^8, so they fit.
+template <std::size_t kCount>
+using Values = std::array<std::uint32_t, kCount>;
+
+template <std::size_t kCount>
+void store(const std::array<int*, kCount>& fields, const Values<kCount>& values) {
+  for (std::size_t field = 0; field < kCount; ++field) {
+    *fields[field] = static_cast<int>(values[field]);
+  }
+}
+
+// The shape "%8d" gives a card: numbers right-aligned in columns of eight
+// from the start of the line, none negative, and no digit right after the
+// last column. "%d" then reads exactly one number a column, and this reads
+// each column as one word. False for any other line, nothing stored; the
+// general scan reads those.
+template <std::size_t kCount>
+bool readColumns(std::string_view line, Values<kCount>& values) {
+  constexpr std::size_t width = 8 * kCount;
+  if (line.size() <= width) return false;  // the byte after the last column is looked at
+  const char* const at = line.data();
+  for (std::size_t field = 0; field < kCount; ++field) {
+    if (!digitwords::rightAlignedValue(digitwords::load(at + 8 * field), values[field]) ||
+        isDigit(at[8 * field + 8])) {  // the number would go on past its column
+      return false;
+    }
+  }
+  return true;
+}
+
+// The shape "%d,%d,..." gives a card: numbers of digits alone (no blank or
+// sign before them), each but the last followed by one character of any
+// kind. "%d%c%d..." then reads what this reads, one word a number. False
+// for any other line, nothing stored.
+template <std::size_t kCount>
+bool readSeparated(std::string_view line, Values<kCount>& values) {
+  using namespace digitwords;
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* at = begin;
+  for (std::size_t field = 0; field < kCount; ++field) {
+    if (field > 0) {
+      if (at == end) return false;
+      ++at;  // the separator
+    }
+    const std::uint64_t word = window(at, begin, end);
+    const unsigned digits = leadingDigits(word);
+    // Eight digits may go on past the word (and beyond 32 bits).
+    if (digits == 0 || (digits == 8 && at + 8 != end && isDigit(at[8]))) return false;
+    values[field] = digitsValue(word, digits);
+    at += digits;
+  }
+  return true;
+}
 
 // "%d" into each of the `count` fields in turn, from `at` on; with
 // `separated`, one character of any kind is read (and counted) between two
@@ -32,18 +107,34 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
 }  // namespace
 
 int scanShellCard(std::string_view line, ShellCard& card) {
-  int* const fields[6] = {&card.number,   &card.part,     &card.nodes[0],
-                          &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  return scanIntegers(line, line.data(), fields, 6);
+  const ShellFields fields = fieldsOf(card);
+  if (Values<6> values; readColumns(line, values)) {
+    store(fields, values);
+    return 6;
+  }
+  return scanIntegers(line, line.data(), fields.data(), 6);
 }
 
-bool scanShellCardOf(std::string_view line, int number, ShellCard& card) {
+bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found) {
+  ShellCard& card = found.card;
+  const ShellFields fields = fieldsOf(card);
+  found.nodeColumns = {};
+  if (Values<6> values; readColumns(line, values)) {
+    if (static_cast<int>(values[0]) != number) return false;
+    store(fields, values);
+    const std::string_view nodes = line.substr(16, 32);
+    bool printed = true;
+    for (std::size_t column = 0; column < nodes.size(); column += 8) {
+      printed &= digitwords::asPrinted(digitwords::load(nodes.data() + column));
+    }
+    if (printed) found.nodeColumns = nodes;
+    return true;
+  }
   int first = 0;
   const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
   if (at == nullptr || first != number) return false;
   card.number = first;
-  int* const rest[5] = {&card.part, &card.nodes[0], &card.nodes[1], &card.nodes[2], &card.nodes[3]};
-  return scanIntegers(line, at, rest, 5) == 5;
+  return scanIntegers(line, at, fields.data() + 1, 5) == 5;
 }
 
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
@@ -55,10 +146,12 @@ int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
 }
 
 int scanSolidCard(std::string_view line, SolidCard& card) {
-  int* const fields[10] = {&card.number,   &card.part,     &card.nodes[0], &card.nodes[1],
-                           &card.nodes[2], &card.nodes[3], &card.nodes[4], &card.nodes[5],
-                           &card.nodes[6], &card.nodes[7]};
-  return scanIntegers(line, line.data(), fields, 10, true);
+  const SolidFields fields = fieldsOf(card);
+  if (Values<10> values; readSeparated(line, values)) {
+    store(fields, values);
+    return 19;
+  }
+  return scanIntegers(line, line.data(), fields.data(), 10, true);
 }
 
 int scanNodeCoordinates(std::string_view line, double xyz[3]) {
@@ -111,6 +204,18 @@ void writeShellCard(TextWriter& out, const ShellCard& card) {
   text.d(card.number, 8).d(card.part, 8);
   for (int node : card.nodes) text.d(node, 8);
   out.commit(text.c('\n').end());
+}
+
+void writeShellCard(TextWriter& out, int number, int part, const FoundShellCard& found) {
+  if (found.nodeColumns.empty()) {
+    ShellCard card = found.card;
+    card.number = number;
+    card.part = part;
+    writeShellCard(out, card);
+    return;
+  }
+  RecordText text(out.reserve(2 * cprint::room(0, 8) + found.nodeColumns.size() + 1));
+  out.commit(text.d(number, 8).d(part, 8).s(found.nodeColumns).c('\n').end());
 }
 
 std::string thicknessLine(double thickness) {

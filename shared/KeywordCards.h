@@ -54,10 +54,18 @@ struct SixFieldNode {
 // values read; values read before a failure stay stored, as sscanf leaves them.
 int scanShellCard(std::string_view line, ShellCard& card);
 
+// A shell card as scanShellCardOf finds it: its values, and the text of its
+// four node columns when the line holds them in the columns of "%8d" as it
+// writes their values (else empty), for a copy of the card to take as it is.
+struct FoundShellCard {
+  ShellCard card;
+  std::string_view nodeColumns;
+};
+
 // The card of shell `number`: true when the line's first value is `number`
 // and it reads as a whole card with scanShellCard's format. The first value
 // is read once; values read before a failure stay stored.
-bool scanShellCardOf(std::string_view line, int number, ShellCard& card);
+bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found);
 
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
@@ -85,6 +93,8 @@ int scanSpaceFormNode(std::string_view line, SixFieldNode& node);
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 // "%8d%8d%8d%8d%8d%8d\n"
 void writeShellCard(TextWriter& out, const ShellCard& card);
+// The same of a found card with `number` and `part` in place of its own.
+void writeShellCard(TextWriter& out, int number, int part, const FoundShellCard& found);
 // "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
 // Every new shell of a run gets the same line: it is formatted once.
 std::string thicknessLine(double thickness);

@@ -96,25 +96,14 @@ bool LineReader::nextAcrossBlocks(std::string_view& line) {
   }
 }
 
-bool LineReader::nextLines(std::size_t most, std::string_view& lines, std::size_t& count) {
-  const char* const start = data_.get() + begin_;
-  const char* const stop = data_.get() + size_;
-  const char* at = start;
-  std::size_t found = 0;
-  for (; found < most && at != stop; ++found) {
-    const void* end = std::memchr(at, '\n', static_cast<std::size_t>(stop - at));
-    if (end == nullptr) break;
-    at = static_cast<const char*>(end) + 1;
+std::size_t LineReader::firstLines(std::string_view text, std::size_t most) {
+  std::size_t length = 0;
+  for (std::size_t found = 0; found < most; ++found) {
+    const std::size_t end = text.find('\n', length);
+    if (end == std::string_view::npos) break;
+    length = end + 1;
   }
-  if (found == 0) {
-    if (!next(lines)) return false;
-    count = 1;
-    return true;
-  }
-  lines = std::string_view(start, static_cast<std::size_t>(at - start));
-  begin_ += lines.size();
-  count = found;
-  return true;
+  return length;
 }
 
 // Between calls of next() the next line always starts in the block read last:

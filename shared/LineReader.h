@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,12 +56,26 @@ public:
     return nextAcrossBlocks(line);
   }
 
-  // The next lines, up to `most` of them (at least 1), as one view: those
-  // that lie whole in the block read last, or else the one line that next()
-  // returns. `count` is set to how many lines the view holds. False at the
-  // end of the file, with `lines` and `count` unchanged. For a copy of many
-  // lines that looks at none of them.
-  bool nextLines(std::size_t most, std::string_view& lines, std::size_t& count);
+  // The next lines as one text, each with its "\n": every whole line left in
+  // the block read last, or only the first `most` of them (at least 1).
+  // A line that lies across blocks comes alone, as next() returns it. For a
+  // program that copies lines or walks them itself, searching a run in one
+  // go. False at the end of the file, with `lines` unchanged; the view stays
+  // valid as next()'s does.
+  bool nextLines(std::string_view& lines, std::size_t most = SIZE_MAX) {
+    if (begin_ < size_) {
+      const std::string_view ahead(data_.get() + begin_, size_ - begin_);
+      // A line holds at least its line end, so with `most` no smaller than
+      // what is left every whole line may go (npos + 1 is 0: none).
+      const std::size_t length = most >= ahead.size() ? ahead.rfind('\n') + 1 : firstLines(ahead, most);
+      if (length > 0) {
+        lines = ahead.substr(0, length);
+        begin_ += length;
+        return true;
+      }
+    }
+    return nextAcrossBlocks(lines);
+  }
 
   // The text read ahead of the lines taken so far: the next line, or its
   // start, and what follows it in the block read last. Empty when the block
@@ -95,6 +110,9 @@ private:
     void operator()(char* data) const { std::free(data); }
   };
 
+  // The length of the first `most` whole lines of `text`, or of all of them
+  // when it holds fewer; 0 when it holds none.
+  static std::size_t firstLines(std::string_view text, std::size_t most);
   // next() for a line that the block read last does not hold whole.
   bool nextAcrossBlocks(std::string_view& line);
   bool fill();

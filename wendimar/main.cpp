@@ -75,11 +75,13 @@ bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
   if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
   const int shifted = run.shiftedNode(number);
   if (run.overflow) return true;
+  // What the number took holds no comma; the comma form has one right after it.
+  const std::string_view rest = line.substr(numberEnd);
+  const bool freeFormat = rest.front() == ',' || keyword::contains(rest, ",");
   // The width comes from the input and may be of any size; a line past
   // 2^31 characters keeps that many columns at most.
-  const std::size_t width = keyword::contains(line, ",") ? 0 : numberEnd;
+  const std::size_t width = freeFormat ? 0 : numberEnd;
   out.d(shifted, static_cast<int>(std::min<std::size_t>(width, INT_MAX)));
-  std::string_view rest = line.substr(numberEnd);
   out.s(rest);
   if (rest.back() != '\n') out.c('\n');
   return true;
@@ -95,13 +97,19 @@ bool renumberSolid(Renumbering& run, std::string_view line, TextWriter& out) {
   return true;
 }
 
+// The marks passLine looks for anywhere in a line.
+struct LineMarks {
+  bool comment = false;  // "$"
+  bool keyword = false;  // "*": every keyword holds one
+};
+
 // A shell card is followed by its thickness line, unless the next line is
-// itself a shell card or a keyword: plain shell sections have no thickness
-// lines.
-bool renumberShell(Renumbering& run, std::string_view line, TextWriter& out) {
+// itself a shell card or a keyword (`keywordMark`: the line holds a "*"):
+// plain shell sections have no thickness lines.
+bool renumberShell(Renumbering& run, std::string_view line, bool keywordMark, TextWriter& out) {
   keyword::ShellCard card;
   const bool isCard = keyword::scanShellCard(line, card) == 6;
-  if (run.thicknessNext && !isCard && !keyword::contains(line, "*")) {
+  if (run.thicknessNext && !isCard && !keywordMark) {
     run.thicknessNext = false;
     out.s(line);
     return true;
@@ -115,11 +123,37 @@ bool renumberShell(Renumbering& run, std::string_view line, TextWriter& out) {
   return true;
 }
 
+// Finds the marks of the lines of a run (LineReader::nextLines) in order.
+// Most lines of a keyword file hold neither mark: one search for each finds
+// the next line that does, so the lines before it need no search at all.
+class RunMarks {
+public:
+  explicit RunMarks(std::string_view run)
+      : run_(run), nextComment_(run.find('$')), nextKeyword_(run.find('*')) {}
+
+  // The marks of the line that starts `start` characters into the run and
+  // is `length` long; lines are asked about in the order of the run.
+  LineMarks of(std::size_t start, std::size_t length) {
+    return {holds(nextComment_, '$', start, length), holds(nextKeyword_, '*', start, length)};
+  }
+
+private:
+  // `next`: where the search for `mark` last found it (npos: not again).
+  bool holds(std::size_t& next, char mark, std::size_t start, std::size_t length) {
+    if (next < start) next = run_.find(mark, start);
+    return next < start + length;
+  }
+
+  std::string_view run_;
+  std::size_t nextComment_;
+  std::size_t nextKeyword_;
+};
+
 // One line of the pass: the active mode's card, else the line as it is; then
 // keyword detection, which switches on at most one mode.
-void passLine(Renumbering& run, std::string_view line, TextWriter& out) {
+void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWriter& out) {
   bool written = false;
-  if (!keyword::contains(line, keyword::kComment)) {
+  if (!marks.comment) {
     if (run.nodeMode) {
       written = renumberNode(run, line, out);
       run.nodeMode = written;
@@ -127,13 +161,12 @@ void passLine(Renumbering& run, std::string_view line, TextWriter& out) {
       written = renumberSolid(run, line, out);
       run.solidMode = written;
     } else if (run.shellMode) {
-      written = renumberShell(run, line, out);
+      written = renumberShell(run, line, marks.keyword, out);
       run.shellMode = written;
     }
   }
   if (!written) out.s(line);
-  // Every keyword holds a "*": most lines need no further search.
-  if (!keyword::contains(line, "*")) return;
+  if (!marks.keyword) return;
   if (keyword::contains(line, keyword::kNode)) {
     run.nodeMode = true;
   } else if (keyword::contains(line, keyword::kSolid)) {
@@ -180,13 +213,21 @@ int main(int argc, char** argv) {
   run.nextShell = run.shellNum.value;
   TextWriter out(outputGuard.get(), output.name);
   LineReader reader(input.get(), inputName);
-  std::string_view line;
-  for (long long lineNumber = 1; reader.next(line); ++lineNumber) {
-    passLine(run, line, out);
-    if (run.overflow) {
-      std::printf("Failed to renumber line %lld: a number would leave the 32-bit range\n",
-                  lineNumber);
-      return -2;
+  long long lineNumber = 0;
+  for (std::string_view lines; reader.nextLines(lines);) {
+    RunMarks marks(lines);
+    for (std::size_t start = 0; start < lines.size();) {
+      // Every line of a run but the last of the file ends with "\n".
+      const std::size_t end = lines.find('\n', start);
+      const std::size_t length = (end == std::string_view::npos ? lines.size() : end + 1) - start;
+      passLine(run, lines.substr(start, length), marks.of(start, length), out);
+      ++lineNumber;
+      if (run.overflow) {
+        std::printf("Failed to renumber line %lld: a number would leave the 32-bit range\n",
+                    lineNumber);
+        return -2;
+      }
+      start += length;
     }
   }
 

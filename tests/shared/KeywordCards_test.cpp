@@ -80,12 +80,14 @@ TEST(KeywordCards, ShellCardScan) {
     EXPECT_EQ(card.part, row.expected.part);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(card.nodes[i], row.expected.nodes[i]) << "node " << i;
     // The card of a given shell: a whole card that begins with that number.
-    keyword::ShellCard of = kEarlierShell;
+    keyword::FoundShellCard of{kEarlierShell, {}};
     EXPECT_EQ(keyword::scanShellCardOf(row.line, row.expected.number, of), row.count == 6);
     if (row.count == 6) {
-      EXPECT_EQ(of.number, row.expected.number);
-      EXPECT_EQ(of.part, row.expected.part);
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(of.nodes[i], row.expected.nodes[i]) << "node " << i;
+      EXPECT_EQ(of.card.number, row.expected.number);
+      EXPECT_EQ(of.card.part, row.expected.part);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(of.card.nodes[i], row.expected.nodes[i]) << "node " << i;
+      }
     }
     EXPECT_FALSE(keyword::scanShellCardOf(row.line, row.expected.number ^ 1, of));
     if (!row.sameAsC) continue;

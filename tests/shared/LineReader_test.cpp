@@ -91,16 +91,15 @@ TEST(LineReader, ReadsEveryLineWholeInAnyBlockSize) {
   });
 }
 
-// Runs of lines hold, in order, whole lines of the text and as many as they
-// say, never more than asked for, whatever the block size; next() goes on
-// after them.
-TEST(LineReader, NextLinesGivesRunsOfWholeLines) {
+// Runs of at most so many lines hold, in order, whole lines of the text and
+// never more than asked for, whatever the block size; next() goes on after
+// them.
+TEST(LineReader, NextLinesGivesAtMostTheLinesAskedFor) {
   for (const std::size_t most : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1000}}) {
     SCOPED_TRACE("runs of at most " + std::to_string(most));
     forEveryRowAndBlockSize([most](LineReader& reader, const std::vector<std::string>& lines) {
       std::vector<std::string> read;
       std::string_view run;
-      std::size_t count = 0;
       // Every other read is of one line through next().
       for (bool byRun = true;; byRun = !byRun) {
         if (!byRun) {
@@ -108,15 +107,44 @@ TEST(LineReader, NextLinesGivesRunsOfWholeLines) {
           read.emplace_back(run);
           continue;
         }
-        if (!reader.nextLines(most, run, count)) break;
-        EXPECT_GE(count, 1U);
-        EXPECT_LE(count, most);
+        if (!reader.nextLines(run, most)) break;
         const std::vector<std::string> inRun = linesOf(std::string(run));
-        EXPECT_EQ(inRun.size(), count);
+        EXPECT_GE(inRun.size(), 1U);
+        EXPECT_LE(inRun.size(), most);
         read.insert(read.end(), inRun.begin(), inRun.end());
       }
       EXPECT_EQ(read, lines);
-      EXPECT_FALSE(reader.nextLines(most, run, count));
+      EXPECT_FALSE(reader.nextLines(run, most));
+    });
+  }
+}
+
+// Runs of lines come whole and in order, each ending with a line end
+// (but the last of a file that has none), and leave off where next() goes
+// on: the same lines as next() reads, by runs alone or mixed with next().
+std::vector<std::string> readByRuns(LineReader& reader, bool mixed) {
+  std::vector<std::string> lines;
+  std::string_view run;
+  for (bool byRun = true;; byRun = !mixed || !byRun) {
+    if (byRun) {
+      if (!reader.nextLines(run)) break;
+      EXPECT_FALSE(run.empty());
+      for (const std::string& line : linesOf(std::string(run))) lines.push_back(line);
+    } else {
+      std::string_view line;
+      if (!reader.next(line)) break;
+      lines.emplace_back(line);
+    }
+  }
+  EXPECT_FALSE(reader.nextLines(run));
+  return lines;
+}
+
+TEST(LineReader, RunsOfLinesHoldTheSameLines) {
+  for (bool mixed : {false, true}) {
+    SCOPED_TRACE(mixed ? "runs and lines" : "runs alone");
+    forEveryRowAndBlockSize([mixed](LineReader& reader, const std::vector<std::string>& lines) {
+      EXPECT_EQ(readByRuns(reader, mixed), lines);
     });
   }
 }
