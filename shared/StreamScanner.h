@@ -22,21 +22,6 @@ public:
   // "%lf": the next number. False at the end of the file, or when the next
   // field is no number (what it stopped at stays unread).
   bool lf(double& value) { return atField() && scan_.lf(value); }
-  // "%s" of a token that "%lf" takes whole: the token, read once, as "%lf"
-  // reads no white space and stops where the token ends or earlier. False at
-  // the end of the file, or when "%lf" does not take the next token whole
-  // (it stays unread). The view is valid until the next call.
-  bool numberToken(std::string_view& token) {
-    if (!atField()) return false;
-    CScan number = scan_;
-    if (!number.skipLf()) return false;
-    const std::string_view rest = scan_.rest();
-    const std::size_t length = number.position() - scan_.position();
-    if (length < rest.size() && !isCSpace(rest[length])) return false;
-    token = std::string_view(rest.data(), length);
-    scan_ = number;
-    return true;
-  }
 
 private:
   // Moves past white space, to a later line when needed; false when only

@@ -75,6 +75,57 @@ void expectSameTokens(const std::string& text) {
   EXPECT_EQ(got.stop, expected.stop) << '"' << escaping::escaped(text) << '"';
 }
 
+// Normals sections as they come, lines and all: the values, and the token
+// that ends them.
+struct SectionRow {
+  const char* what;
+  std::string text;
+  std::vector<std::string> numbers;
+  const char* stop;  // the token that stops the copy, or null at the end
+};
+
+const SectionRow kSections[] = {
+    {"blanks, tabs and line ends of both kinds between tokens",
+     "1 2\t3\n\n  4\r\n5",
+     {"1", "2", "3", "4", "5"},
+     nullptr},
+    {"notations that the conversion reads whole",
+     "-0.57735027 1e-05 +.5\n1.0E+00 0x1A -INF\nnan 007 -0 infinity 0x1p-3\n",
+     {"-0.57735027", "1e-05", "+.5", "1.0E+00", "0x1A", "-INF", "nan", "007", "-0", "infinity",
+      "0x1p-3"},
+     nullptr},
+    {"an exponent without digits is read with the number",
+     "1e+ 2.5E-\n3",
+     {"1e+", "2.5E-", "3"},
+     nullptr},
+    {"a token read in part ends the numbers",
+     "0 0 1\n0 0 1f 1 0 0\n",
+     {"0", "0", "1", "0", "0"},
+     "1f"},
+    {"a word ends the numbers", "1 2\nSCALARS s float\n3\n", {"1", "2"}, "SCALARS"},
+    {"a word of the conversion's letters that it does not read whole",
+     "nan(1) infinit",
+     {},
+     "nan(1)"},
+    {"no number at the start", "x 1 2 3", {}, "x"},
+    {"only white space", " \n\t\r\n", {}, nullptr},
+    {"nothing", "", {}, nullptr},
+};
+
+TEST(WholeReals, SectionValuesUpToTheFirstTokenThatIsNoWholeNumber) {
+  for (const SectionRow& row : kSections) {
+    SCOPED_TRACE(row.what);
+    const Tokens got = byWholeReals(row.text);
+    EXPECT_EQ(got.values, row.numbers);
+    const std::string rest = row.text.substr(got.stop);
+    if (row.stop == nullptr) {
+      EXPECT_EQ(rest.find_first_not_of(" \t\r\n"), std::string::npos);
+    } else {
+      EXPECT_EQ(rest.substr(0, rest.find_first_of(" \t\r\n")), row.stop);
+    }
+  }
+}
+
 // Tokens at the edges of the shapes the bits decide, and beyond them.
 const std::vector<std::string>& trickyTokens() {
   static const std::vector<std::string> tokens = {
