@@ -1,6 +1,5 @@
 #include "amira/SurfaceReader.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "shared/CScan.h"
@@ -20,13 +19,6 @@ std::string_view lastLine(std::string_view lines) {
   if (lines.size() == 1) return lines;
   const std::size_t before = lines.rfind('\n', lines.size() - 2);
   return before == std::string_view::npos ? lines : lines.substr(before + 1);
-}
-
-// The lines of a run of whole lines: its line ends, and the last line of
-// the file, which may have none.
-std::size_t lineCount(std::string_view lines) {
-  const auto ends = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
-  return lines.back() == '\n' ? ends : ends + 1;
 }
 
 // "%s %d": a word of any length, white space, an integer.
@@ -99,14 +91,15 @@ bool SurfaceReader::copyVertexLines(std::string_view& last) {
     for (int j = 1; j <= vertices_;) {
       const auto most = static_cast<std::size_t>(verbose_ ? 1 : vertices_ - j + 1);
       std::string_view lines;
-      if (!input_.nextLines(lines, most)) {
+      std::size_t count = 0;
+      if (!input_.nextLines(lines, most, count)) {
         copiedAll = false;
         break;
       }
       copy.s(lines);
       last = lastLine(lines);
       if (verbose_) printProgress("scanning vertices line %d/%d  : ", j, vertices_, last);
-      j += static_cast<int>(lineCount(lines));
+      j += static_cast<int>(count);
     }
     writeFailed_ = !finishWriting(copy);
   }

@@ -96,14 +96,24 @@ bool LineReader::nextAcrossBlocks(std::string_view& line) {
   }
 }
 
-std::size_t LineReader::firstLines(std::string_view text, std::size_t most) {
+bool LineReader::nextLines(std::string_view& lines, std::size_t most, std::size_t& count) {
+  const std::string_view ahead = unread();
   std::size_t length = 0;
-  for (std::size_t found = 0; found < most; ++found) {
-    const std::size_t end = text.find('\n', length);
+  std::size_t found = 0;
+  for (; found < most; ++found) {
+    const std::size_t end = ahead.find('\n', length);
     if (end == std::string_view::npos) break;
     length = end + 1;
   }
-  return length;
+  if (found == 0) {
+    if (!nextAcrossBlocks(lines)) return false;
+    count = 1;
+    return true;
+  }
+  lines = ahead.substr(0, length);
+  begin_ += length;
+  count = found;
+  return true;
 }
 
 // Between calls of next() the next line always starts in the block read last:

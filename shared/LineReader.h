@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,25 +56,26 @@ public:
   }
 
   // The next lines as one text, each with its "\n": every whole line left in
-  // the block read last, or only the first `most` of them (at least 1).
-  // A line that lies across blocks comes alone, as next() returns it. For a
-  // program that copies lines or walks them itself, searching a run in one
-  // go. False at the end of the file, with `lines` unchanged; the view stays
-  // valid as next()'s does.
-  bool nextLines(std::string_view& lines, std::size_t most = SIZE_MAX) {
+  // the block read last. A line that lies across blocks comes alone, as
+  // next() returns it. For a program that walks the lines itself and
+  // searches a run of them in one go. False at the end of the file, with
+  // `lines` unchanged; the view stays valid as next()'s does.
+  bool nextLines(std::string_view& lines) {
     if (begin_ < size_) {
       const std::string_view ahead(data_.get() + begin_, size_ - begin_);
-      // A line holds at least its line end, so with `most` no smaller than
-      // what is left every whole line may go (npos + 1 is 0: none).
-      const std::size_t length = most >= ahead.size() ? ahead.rfind('\n') + 1 : firstLines(ahead, most);
-      if (length > 0) {
-        lines = ahead.substr(0, length);
-        begin_ += length;
+      const std::size_t last = ahead.rfind('\n');
+      if (last != std::string_view::npos) {
+        lines = ahead.substr(0, last + 1);
+        begin_ += last + 1;
         return true;
       }
     }
     return nextAcrossBlocks(lines);
   }
+  // The same, but no more than `most` lines (at least 1); `count` is set to
+  // how many the text holds. For a copy of a number of lines that looks at
+  // none of them.
+  bool nextLines(std::string_view& lines, std::size_t most, std::size_t& count);
 
   // The text read ahead of the lines taken so far: the next line, or its
   // start, and what follows it in the block read last. Empty when the block
@@ -110,9 +110,6 @@ private:
     void operator()(char* data) const { std::free(data); }
   };
 
-  // The length of the first `most` whole lines of `text`, or of all of them
-  // when it holds fewer; 0 when it holds none.
-  static std::size_t firstLines(std::string_view text, std::size_t most);
   // next() for a line that the block read last does not hold whole.
   bool nextAcrossBlocks(std::string_view& line);
   bool fill();

@@ -100,6 +100,7 @@ TEST(LineReader, NextLinesGivesAtMostTheLinesAskedFor) {
     forEveryRowAndBlockSize([most](LineReader& reader, const std::vector<std::string>& lines) {
       std::vector<std::string> read;
       std::string_view run;
+      std::size_t count = 0;
       // Every other read is of one line through next().
       for (bool byRun = true;; byRun = !byRun) {
         if (!byRun) {
@@ -107,14 +108,15 @@ TEST(LineReader, NextLinesGivesAtMostTheLinesAskedFor) {
           read.emplace_back(run);
           continue;
         }
-        if (!reader.nextLines(run, most)) break;
+        if (!reader.nextLines(run, most, count)) break;
+        EXPECT_GE(count, 1U);
+        EXPECT_LE(count, most);
         const std::vector<std::string> inRun = linesOf(std::string(run));
-        EXPECT_GE(inRun.size(), 1U);
-        EXPECT_LE(inRun.size(), most);
+        EXPECT_EQ(inRun.size(), count);
         read.insert(read.end(), inRun.begin(), inRun.end());
       }
       EXPECT_EQ(read, lines);
-      EXPECT_FALSE(reader.nextLines(run, most));
+      EXPECT_FALSE(reader.nextLines(run, most, count));
     });
   }
 }
