@@ -56,28 +56,39 @@ TEST(CScanLive, OnlySpaceLeftIsWhereSscanfReportsEnd) {
   }
 }
 
-TEST(CScanLive, RandomTextsMatchSscanf) {
+// Scans of many random texts by ours and by sscanf: every difference is
+// counted, and the first 20 are shown.
+struct RandomScans {
   const tables::Conversions ours = tables::ours();
   const tables::Conversions libc = libc::conversions();
-  samples::RandomTexts texts;
   int mismatches = 0;
+
+  // Compares our scan of `text` with sscanf's, and returns sscanf's.
+  auto compare(const char* format, const std::string& text) {
+    const auto expected = libc.scan(format, text);
+    const auto got = ours.scan(format, text);
+    if (got != expected && ++mismatches <= 20) {
+      ADD_FAILURE() << format << " on " << shown(text) << ": ours " << got[0] << ", sscanf "
+                    << expected[0];
+    }
+    return expected;
+  }
+};
+
+TEST(CScanLive, RandomTextsMatchSscanf) {
+  RandomScans scans;
+  samples::RandomTexts texts;
   int rangeFailures = 0;
   for (int i = 0; i < 60000; ++i) {
     const std::string text = texts.next();
     for (const char* format : samples::kRandomTextFormats) {
-      const auto expected = libc.scan(format, text);
+      const auto expected = scans.compare(format, text);
       if (std::string(format) == "%d" && !expected[0].ok && libc::sscanfStep({Kind::d}, text).ok) {
         ++rangeFailures;
       }
-      const auto got = ours.scan(format, text);
-      if (got == expected) continue;
-      if (++mismatches <= 20) {
-        ADD_FAILURE() << format << " on " << shown(text) << ": ours " << got[0] << ", sscanf "
-                      << expected[0];
-      }
     }
   }
-  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(scans.mismatches, 0);
   // The texts do reach numbers beyond 32 bits.
   EXPECT_GT(rangeFailures, 100);
 }
@@ -85,23 +96,13 @@ TEST(CScanLive, RandomTextsMatchSscanf) {
 // Plain decimal numbers, which take the scanner's exact fast path where it
 // can decide, and ties between floats or doubles, where it must not.
 TEST(CScanLive, RandomDecimalsMatchSscanf) {
-  const tables::Conversions ours = tables::ours();
-  const tables::Conversions libc = libc::conversions();
+  RandomScans scans;
   samples::RandomDecimals decimals;
-  int mismatches = 0;
   for (int i = 0; i < 500000 / samples::kLiveSampleDivisor; ++i) {
     const std::string text = decimals.next();
-    for (const char* format : samples::kRandomDecimalFormats) {
-      const auto expected = libc.scan(format, text);
-      const auto got = ours.scan(format, text);
-      if (got == expected) continue;
-      if (++mismatches <= 20) {
-        ADD_FAILURE() << format << " on " << shown(text) << ": ours " << got[0] << ", sscanf "
-                      << expected[0];
-      }
-    }
+    for (const char* format : samples::kRandomDecimalFormats) scans.compare(format, text);
   }
-  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(scans.mismatches, 0);
 }
 
 }  // namespace
