@@ -1,4 +1,5 @@
 // pelmora: writes new shells with the connectivity of listed shells of a keyword file.
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -51,11 +52,20 @@ int findShellSection(LineReader& lines) {
 // it (a thickness line such as 3.00000000 ..., a node card) are passed
 // over. False at the end of the file.
 bool findShellCard(LineReader& lines, int wanted, keyword::FoundShellCard& card) {
-  std::string_view line;
-  while (lines.next(line)) {
+  for (;;) {
+    // The common card, in the columns of "%8d" with its line end right
+    // after them, is read in place: no search for its end.
+    std::size_t length = 0;
+    const bool found = keyword::scanColumnCardOf(lines.unread(), wanted, card, length);
+    if (length != 0) {
+      lines.skip(length);
+      if (found) return true;
+      continue;
+    }
+    std::string_view line;
+    if (!lines.next(line)) return false;
     if (keyword::scanShellCardOf(line, wanted, card)) return true;
   }
-  return false;
 }
 
 }  // namespace

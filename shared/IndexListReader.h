@@ -55,6 +55,9 @@ private:
   // next() once a range is done: the first number of the next token that
   // begins with one, which starts the next range.
   int nextRange();
+  // The number of the next line when that line holds just a plain number,
+  // taken as read; false, with nothing taken, for any other line.
+  bool plainLine(int& number);
   // The next blank-separated token of the list; false at the end of the file.
   bool nextToken(std::string_view& token);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "shared/CPrint.h"
+#include "shared/CardColumns.h"
 #include "shared/CScan.h"
 #include "shared/DigitWords.h"
 #include "shared/RecordText.h"
@@ -40,22 +41,28 @@ void store(const std::array<int*, kCount>& fields, const Values<kCount>& values)
 }
 
 // The shape "%8d" gives a card: numbers right-aligned in columns of eight
-// from the start of the line, none negative, and no digit right after the
-// last column. "%d" then reads exactly one number a column, and this reads
-// each column as one word. False for any other line, nothing stored; the
-// general scan reads those.
-template <std::size_t kCount>
-bool readColumns(std::string_view line, Values<kCount>& values) {
-  constexpr std::size_t width = 8 * kCount;
-  if (line.size() <= width) return false;  // the byte after the last column is looked at
-  const char* const at = line.data();
-  for (std::size_t field = 0; field < kCount; ++field) {
-    if (!digitwords::rightAlignedValue(digitwords::load(at + 8 * field), values[field]) ||
-        isDigit(at[8 * field + 8])) {  // the number would go on past its column
-      return false;
-    }
+// from the start of the line, none negative, none running into the next
+// (cardcolumns::holdsNumbers), and no digit right after the last column.
+// "%d" then reads exactly one number a column, and the columns are read
+// at once. False for any other line; the general scan reads those.
+bool inColumns(std::string_view line, cardcolumns::ColumnBits& bits) {
+  if (line.size() <= cardcolumns::kWidth) return false;  // the byte after the columns is looked at
+  bits = cardcolumns::columnBits(line.data());
+  return cardcolumns::holdsNumbers(bits) && !isDigit(line[cardcolumns::kWidth]);
+}
+
+// The card of a line in columns (inColumns), whose first number is the one
+// wanted: its values, and its node columns as text when they hold what
+// "%8d" writes.
+void takeColumns(std::string_view line, const cardcolumns::ColumnBits& bits,
+                 FoundShellCard& found) {
+  Values<6> values;
+  cardcolumns::values(line.data(), values.data());
+  store(fieldsOf(found.card), values);
+  // The node columns are columns 2 to 5, from bit 16 on.
+  if (cardcolumns::leadingZeros(line.data(), bits) >> 16 == 0) {
+    found.nodeColumns = line.substr(16, 32);
   }
-  return true;
 }
 
 // The shape "%d,%d,..." gives a card: numbers of digits alone (no blank or
@@ -108,33 +115,41 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
 
 int scanShellCard(std::string_view line, ShellCard& card) {
   const ShellFields fields = fieldsOf(card);
-  if (Values<6> values; readColumns(line, values)) {
+  if (cardcolumns::ColumnBits bits; inColumns(line, bits)) {
+    Values<6> values;
+    cardcolumns::values(line.data(), values.data());
     store(fields, values);
     return 6;
   }
   return scanIntegers(line, line.data(), fields.data(), 6);
 }
 
+// The first number decides most lines, so it is read before the shape of
+// the rest is looked at: "%d" reads the first column's number whole.
 bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found) {
-  ShellCard& card = found.card;
-  const ShellFields fields = fieldsOf(card);
   found.nodeColumns = {};
-  if (Values<6> values; readColumns(line, values)) {
-    if (static_cast<int>(values[0]) != number) return false;
-    store(fields, values);
-    const std::string_view nodes = line.substr(16, 32);
-    bool printed = true;
-    for (std::size_t column = 0; column < nodes.size(); column += 8) {
-      printed &= digitwords::asPrinted(digitwords::load(nodes.data() + column));
-    }
-    if (printed) found.nodeColumns = nodes;
-    return true;
-  }
   int first = 0;
   const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
   if (at == nullptr || first != number) return false;
-  card.number = first;
-  return scanIntegers(line, at, fields.data() + 1, 5) == 5;
+  if (cardcolumns::ColumnBits bits; inColumns(line, bits)) {
+    takeColumns(line, bits, found);
+    return true;
+  }
+  found.card.number = first;
+  return scanIntegers(line, at, fieldsOf(found.card).data() + 1, 5) == 5;
+}
+
+bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
+                      std::size_t& length) {
+  length = 0;
+  if (text.size() <= cardcolumns::kWidth || text[cardcolumns::kWidth] != '\n') return false;
+  const cardcolumns::ColumnBits bits = cardcolumns::columnBits(text.data());
+  if (!cardcolumns::holdsNumbers(bits)) return false;
+  length = cardcolumns::kWidth + 1;
+  found.nodeColumns = {};
+  if (static_cast<int>(cardcolumns::firstValue(text.data())) != number) return false;
+  takeColumns(text.substr(0, length), bits, found);
+  return true;
 }
 
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {

@@ -1,6 +1,7 @@
 // The cards and lines of the LS-DYNA keyword files that the suite reads and writes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,15 @@ struct FoundShellCard {
 // and it reads as a whole card with scanShellCard's format. The first value
 // is read once; values read before a failure stay stored.
 bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found);
+
+// scanShellCardOf of the line that begins `text` (the text read ahead of a
+// LineReader, unread()), when that line holds a card in the columns of
+// "%8d" and its "\n" right after them: `length` is then that line's length,
+// for the caller to take it as read (LineReader::skip) without a search for
+// its end. For any other text `length` is 0, false is returned and nothing
+// is stored: the line is read as the others are.
+bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
+                      std::size_t& length);
 
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).

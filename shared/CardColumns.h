@@ -1,0 +1,116 @@
+// Six numbers in the columns of "%8d", as a shell card holds them, looked at
+// 48 characters at once with SSE2.
+#pragma once
+
+#include <emmintrin.h>  // SSE2, which every x86-64 processor has
+
+#include <cstddef>
+#include <cstdint>
+
+#include "shared/DigitWords.h"
+
+namespace cardcolumns {
+
+constexpr std::size_t kWidth = 48;  // six columns of eight characters
+
+// The blanks and the digits among the 48 characters at a place, as bits:
+// bit i for the character i places on, so column c is bits 8c to 8c + 7.
+struct ColumnBits {
+  std::uint64_t blanks = 0;
+  std::uint64_t digits = 0;
+};
+
+namespace detail {
+
+inline __m128i load16(const char* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// The bits of the characters marked in each 16 of the 48 at `at`.
+template <class Mark>
+std::uint64_t bitsOf(const char* at, Mark mark) {
+  std::uint64_t bits = 0;
+  for (unsigned part = 0; part < 3; ++part) {
+    const auto marked = static_cast<unsigned>(_mm_movemask_epi8(mark(load16(at + 16 * part))));
+    bits |= static_cast<std::uint64_t>(marked) << (16 * part);
+  }
+  return bits;
+}
+
+inline __m128i equal(__m128i chars, char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); }
+
+constexpr std::uint64_t kFirstOfEach = 0x010101010101ULL;  // each column's first character
+constexpr std::uint64_t kLastOfEach = kFirstOfEach << 7;   // and its last
+constexpr std::uint64_t kAll = (std::uint64_t{1} << kWidth) - 1;
+
+}  // namespace detail
+
+// The bits of the 48 characters at `at`, all of which are read.
+inline ColumnBits columnBits(const char* at) {
+  using namespace detail;
+  ColumnBits bits;
+  bits.blanks = bitsOf(at, [](__m128i chars) { return equal(chars, ' '); });
+  bits.digits = bitsOf(at, [](__m128i chars) {
+    // A digit's distance from '0' is at most 9; any other byte's is more.
+    const __m128i fromZero = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+    return _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+  });
+  return bits;
+}
+
+// True when the bits show six numbers as "%8d" writes those that are not
+// negative and the next number does not run into: in every column blanks
+// (or none), then digits up to its last character, and a blank first in
+// every column after the first. "%d" then reads exactly one number a
+// column. (The character after the last column is the caller's to check.)
+inline bool holdsNumbers(const ColumnBits& bits) {
+  using namespace detail;
+  // With a digit last in every column, a column's blanks are below 0x80, so
+  // adding one to them stays in the column: the sum shares no bit with
+  // them exactly when they are a run from the column's start.
+  return (bits.digits & kLastOfEach) == kLastOfEach && (bits.blanks | bits.digits) == kAll &&
+         (bits.blanks & (bits.blanks + kFirstOfEach)) == 0 &&
+         (bits.blanks & (kFirstOfEach - 1)) == kFirstOfEach - 1;
+}
+
+// The number of the first column of characters that holdsNumbers accepts.
+// A blank's low four bits are zero and a digit's are its value, so the
+// word's low halves of bytes are the number's digits behind zeros.
+inline std::uint32_t firstValue(const char* at) {
+  return digitwords::packedValue(digitwords::load(at) & digitwords::kEach * 0x0F);
+}
+
+// The numbers of the six columns of characters that holdsNumbers accepts,
+// each below 10^8, read the same way a 16-character part at a time.
+inline void values(const char* at, std::uint32_t numbers[6]) {
+  const auto fours = [](const char* from) {
+    const __m128i digits = _mm_and_si128(detail::load16(from), _mm_set1_epi8(0x0F));
+    // Each 16-bit lane: ten times its first digit (the low byte) plus its second.
+    const __m128i tens = _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)),
+                                         _mm_set1_epi16(10));
+    const __m128i pairs = _mm_add_epi16(tens, _mm_srli_epi16(digits, 8));
+    // Each 32-bit lane: a hundred times its first pair plus its second.
+    return _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
+  };
+  // The fours (below 10^4) narrowed to 16 bits, then ten thousand times the
+  // first of each column plus its second.
+  const __m128i byFour = _mm_set1_epi32(1 << 16 | 10000);
+  const __m128i last = fours(at + 32);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(numbers),
+                   _mm_madd_epi16(_mm_packs_epi32(fours(at), fours(at + 16)), byFour));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(numbers + 4),
+                   _mm_madd_epi16(_mm_packs_epi32(last, last), byFour));
+}
+
+// The first digits of the columns of characters that holdsNumbers accepts
+// that are a zero before another digit, as "%8d" never writes a number
+// ("00000012", "      01"): for each such column c, a bit among 8c to 8c + 7.
+inline std::uint64_t leadingZeros(const char* at, const ColumnBits& bits) {
+  using namespace detail;
+  const std::uint64_t zeros = bitsOf(at, [](__m128i chars) { return equal(chars, '0'); });
+  // One added to a column's blanks is the bit of its first digit; a zero
+  // that is the column's last character is the number 0 itself.
+  return zeros & (bits.blanks + kFirstOfEach) & ~kLastOfEach;
+}
+
+}  // namespace cardcolumns
