@@ -73,31 +73,6 @@ inline std::uint32_t digitsValue(std::uint64_t word, unsigned count) {
   return packedValue((word - kEach * '0') << (8 * (8 - count)));
 }
 
-// Where the number of a right-aligned field starts: the bit position of
-// the first byte of the word that is no blank, that of the last byte (56)
-// when all are blanks.
-inline unsigned numberStart(std::uint64_t word) {
-  return static_cast<unsigned>(__builtin_ctzll((word ^ kEach * ' ') | 1ULL << 63)) & ~7U;
-}
-
-// A number right-aligned in eight columns, as "%8d" writes one that is not
-// negative: blanks (or none), then digits up to the last byte. True with
-// its value for such a word; false for any other (eight blanks, a sign, a
-// blank after a digit).
-inline bool rightAlignedValue(std::uint64_t word, std::uint32_t& value) {
-  // When all are blanks, the last byte fails as no digit.
-  const std::uint64_t number = ~0ULL << numberStart(word);
-  value = packedValue(word & number & kEach * 0x0F);  // a digit's low four bits are its value
-  return (nonDigits(word) & number) == 0;
-}
-
-// True for a word that rightAlignedValue reads when it holds the number as
-// "%8d" writes it: without a zero before its first other digit.
-inline bool asPrinted(std::uint64_t word) {
-  const unsigned start = numberStart(word);
-  return start == 56 || static_cast<char>(word >> start) != '0';
-}
-
 // The eight decimal digits of `value` (below 10^8) with leading zeros, as
 // digit values 0 to 9, one a byte.
 inline std::uint64_t digitBytes(std::uint32_t value) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,15 @@ const std::vector<Row> kRows = {
     {"tabs separate tokens", "\t1\t2-3\t\n", 0, {1, 2, 3, 0}, ""},
     {"a very long leading line is skipped whole", std::string(5000, 'x') + " 12\n8\n", 0, {8, 0}, ""},
     {"a very long numeric line", "1 " + std::string(5000, ' ') + "2\n", 0, {1, 2, 0}, ""},
+    {"lines of one number from one digit to nine, zeros before them",
+     "1\n12\n123\n1234\n12345\n123456\n1234567\n12345678\n123456789\n007\n00000009\n", 0,
+     {1, 12, 123, 1234, 12345, 123456, 1234567, 12345678, 123456789, 7, 9, 0}, ""},
+    {"lines of one number near 10^8 and 2^31", "99999999\n100000000\n2147483647\n2147483648\n5\n",
+     0, {99999999, 100000000, 2147483647, 5, 0}, ""},
+    {"a line of one number and something more",
+     "1\n+2\n-3\n 4\n\t5\n6 \n7\t\n8\r\n9-10\n11x\n12\n", 0,
+     {1, 2, -3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}, ""},
+    {"a plain line after a line of two tokens", "1 2\n3\n4 \n5\n6", 0, {1, 2, 3, 4, 5, 6, 0}, ""},
     {"only comment lines", "$ shells\n$ none\n", -2, {0}, kNoNumericLine},
     {"one empty line", "\n", -2, {0}, kNoNumericLine},
     {"an empty file", "", -1, {0}, kNoFirstLine},
@@ -88,28 +98,38 @@ TEST(IndexListReader, ListsYieldTheirNumbers) {
   }
 }
 
+// The first and last number of each range of a list, each range taken
+// whole after its first number, up to the first 0.
+std::vector<std::pair<int, int>> rangesOf(const std::string& text) {
+  std::vector<std::pair<int, int>> ranges;
+  std::FILE* file = testfiles::fileWith(text);
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return ranges;
+  IndexListReader list;
+  testing::internal::CaptureStdout();
+  list.open(file, "list.nodes");
+  testing::internal::GetCapturedStdout();
+  for (int first = list.next(); first != 0; first = list.next()) {
+    ranges.emplace_back(first, list.takeRestOfRange());
+  }
+  std::fclose(file);
+  return ranges;
+}
+
 // Taking each range whole after its first number gives the same numbers as
 // next() handing them out one by one, and a range of two billion numbers
 // costs one step.
 TEST(IndexListReader, RangesTakenWholeGiveTheSameNumbers) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.what);
-    std::FILE* file = testfiles::fileWith(row.text);
-    ASSERT_NE(file, nullptr);
-    IndexListReader list;
-    testing::internal::CaptureStdout();
-    list.open(file, "list.nodes");
-    testing::internal::GetCapturedStdout();
     std::vector<int> numbers;
-    for (int first = list.next(); first != 0; first = list.next()) {
-      const int last = list.takeRestOfRange();
+    for (const auto& [first, last] : rangesOf(row.text)) {
       for (long long number = first; number <= last; ++number) {
         numbers.push_back(static_cast<int>(number));
       }
     }
     numbers.push_back(0);
     EXPECT_EQ(numbers, row.numbers);
-    std::fclose(file);
   }
   std::FILE* file = testfiles::fileWith("1-2147483647 -5-9 4\n");
   ASSERT_NE(file, nullptr);
@@ -121,6 +141,44 @@ TEST(IndexListReader, RangesTakenWholeGiveTheSameNumbers) {
   }
   EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{1, 2147483647}, {-5, -1}}));
   std::fclose(file);
+}
+
+// The list with a blank before every line end, which leaves the tokens as
+// they were but no line of one plain number: read by the token scan alone.
+std::string blankBeforeLineEnds(const std::string& text) {
+  std::string blanked;
+  for (const char ch : text) blanked += ch == '\n' ? std::string(" \n") : std::string(1, ch);
+  return blanked;
+}
+
+// A line of one plain number is read in place, without the token scan: the
+// same ranges as the token scan reads, on the table above and on long
+// random lists (across the reader's blocks) of lines that are mostly one
+// number, some of them with a sign, zeros, a blank or tab, a CR, a range,
+// a second token or nine digits and more; the last line without a line end.
+TEST(IndexListReader, PlainLinesReadAsTokens) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(rangesOf(row.text), rangesOf(blankBeforeLineEnds(row.text)));
+  }
+  std::mt19937 random(7331);
+  const char* const extras[] = {"+", "-", "0", "000", " ", "\t", "\r", "-9", ":12", " 4", "x",
+                                "123", "99999999"};
+  for (int list = 0; list < 8; ++list) {
+    std::string text = "shells\n";
+    while (text.size() < 150000) {
+      std::string line = std::to_string(1 + (random() % 99999999 >> random() % 27));
+      if (random() % 4 == 0) {
+        const std::string extra = extras[random() % (sizeof extras / sizeof extras[0])];
+        line = random() % 2 == 0 ? extra + line : line + extra;
+      }
+      text += line + "\n";
+    }
+    if (list % 2 == 1) text.pop_back();
+    const std::vector<std::pair<int, int>> ranges = rangesOf(text);
+    EXPECT_GT(ranges.size(), 10000U);
+    EXPECT_EQ(ranges, rangesOf(blankBeforeLineEnds(text)));
+  }
 }
 
 TEST(IndexListReader, StaysAtZeroAfterTheEndOfTheFile) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "shared/FileGuard.h"
 #include "shared/TextWriter.h"
+#include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -27,6 +29,10 @@ int countOf(int count) { return count < 0 ? 0 : count; }
 // ---------------------------------------------------------------------------
 
 const keyword::ShellCard kEarlierShell{91, 92, {93, 94, 95, 96}};
+
+std::vector<int> valuesOf(const keyword::ShellCard& card) {
+  return {card.number, card.part, card.nodes[0], card.nodes[1], card.nodes[2], card.nodes[3]};
+}
 
 struct ShellRow {
   const char* what;
@@ -98,6 +104,87 @@ TEST(KeywordCards, ShellCardScan) {
     EXPECT_EQ(c.number, card.number) << "sscanf";
     EXPECT_EQ(c.part, card.part) << "sscanf";
     for (int i = 0; i < 4; ++i) EXPECT_EQ(c.nodes[i], card.nodes[i]) << "sscanf node " << i;
+  }
+}
+
+// A card read in place from the text read ahead, against the first line of
+// that text read as a line: either the line is left to the line scan, with
+// nothing stored, or exactly that line is taken and the same card found.
+void expectInPlaceLikeLine(const std::string& text) {
+  SCOPED_TRACE("\"" + escaping::escaped(text) + "\"");
+  const std::size_t end = text.find('\n');
+  const std::string line = end == std::string::npos ? text : text.substr(0, end + 1);
+  keyword::ShellCard read = kEarlierShell;
+  keyword::scanShellCard(line, read);
+  for (const int number : {read.number, read.number ^ 1}) {
+    const keyword::FoundShellCard before{kEarlierShell, "x"};
+    keyword::FoundShellCard inPlace = before;
+    std::size_t length = 7;
+    const bool found = keyword::scanColumnCardOf(text, number, inPlace, length);
+    if (length == 0) {
+      EXPECT_FALSE(found);
+      EXPECT_EQ(inPlace.nodeColumns, "x");
+      EXPECT_EQ(valuesOf(inPlace.card), valuesOf(kEarlierShell));
+      continue;
+    }
+    keyword::FoundShellCard byLine = before;
+    EXPECT_EQ(found, keyword::scanShellCardOf(line, number, byLine));
+    EXPECT_EQ(length, line.size());
+    EXPECT_EQ(inPlace.nodeColumns, byLine.nodeColumns);
+    EXPECT_EQ(valuesOf(inPlace.card), valuesOf(byLine.card));
+  }
+}
+
+// Lines at the edges of the columns, each followed by a thickness line or
+// by the end of the text: 1 to 8 digits, 9 and 10, zeros that lead, signs,
+// blanks and a tab where a digit is expected, a digit right after a
+// column, a line shorter than its columns, CR LF, the last line without a
+// line end; then random cards with a few bytes changed.
+TEST(KeywordCards, ColumnCardReadInPlace) {
+  const char* const lines[] = {
+      "       1       2       3       4       5       6\n",
+      "       1       2       3       4       5       6\r\n",
+      "       1       2       3       4       5       6",
+      "       1       2       3       4       5       67\n",
+      "       1       2       3       4       5       6 \n",
+      "12345678 1234567  123456   12345    1234     123\n",
+      "12345678123456781234567812345678123456781234567\n",
+      "123456789      2       3       4       5       6\n",
+      "2147483647     2       3       4       5       6\n",
+      "99999999       2       3       4       5       6\n",
+      "00000001       2 0000003      04       5       0\n",
+      "       1       2       3       4      05       6\n",
+      "      -1       2       3      +4       5       6\n",
+      "       1       2       3       4       5      \t6\n",
+      "       1\t      2       3       4       5       6\n",
+      "       1       2               4       5       6\n",
+      "       1       2       3       4       5\n",
+      "       1       2\n",
+      "      0.50000000      0.50000000      0.50000000      0.50000000\n",
+      "\n",
+  };
+  const std::string thickness = "      0.50000000      0.50000000      0.50000000      0.50000000\n";
+  for (const char* line : lines) {
+    expectInPlaceLikeLine(line);
+    expectInPlaceLikeLine(line + thickness);
+  }
+  std::mt19937 random(4242);
+  const char alphabet[] = "0123456789 \n\r\t-+x";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int column = 0; column < 6; ++column) {
+      char field[16];
+      std::snprintf(field, sizeof field, "%8u", static_cast<unsigned>(random() % 100000000 >> random() % 27));
+      text += field;
+    }
+    for (int change = static_cast<int>(random() % 3); change > 0; --change) {
+      text[random() % text.size()] = alphabet[random() % (sizeof alphabet - 1)];
+    }
+    const char* const ends[] = {"\n", "\r\n", "", "7\n", " \n"};
+    text += ends[random() % 5];
+    if (random() % 2 == 0) text += thickness;
+    expectInPlaceLikeLine(text);
+    if (testing::Test::HasFailure()) return;
   }
 }
 
