@@ -68,9 +68,11 @@ inline bool holdsNumbers(const ColumnBits& bits) {
   // With a digit last in every column, a column's blanks are below 0x80, so
   // adding one to them stays in the column: the sum shares no bit with
   // them exactly when they are a run from the column's start.
-  return (bits.digits & kLastOfEach) == kLastOfEach && (bits.blanks | bits.digits) == kAll &&
-         (bits.blanks & (bits.blanks + kFirstOfEach)) == 0 &&
-         (bits.blanks & (kFirstOfEach - 1)) == kFirstOfEach - 1;
+  // Each term is zero when its condition holds: one test for all four.
+  const std::uint64_t misses = (~bits.digits & kLastOfEach) | ((bits.blanks | bits.digits) ^ kAll) |
+                               (bits.blanks & (bits.blanks + kFirstOfEach)) |
+                               (~bits.blanks & (kFirstOfEach - 1));
+  return misses == 0;
 }
 
 // The number of the first column of characters that holdsNumbers accepts.

@@ -1,9 +1,6 @@
 #include "shared/IndexListReader.h"
 
-#include <cstdint>
-
 #include "shared/CScan.h"
-#include "shared/DigitWords.h"
 
 namespace {
 
@@ -55,30 +52,7 @@ bool IndexListReader::nextToken(std::string_view& token) {
   }
 }
 
-// The common line of a list, one number of at most eight digits alone and
-// its line end, is read in place once the line before holds no more
-// tokens: no search for its end, and the number read at once.
-bool IndexListReader::plainLine(int& number) {
-  if (!lines_ || !(unread_.empty() || (unread_.size() == 1 && isCSpace(unread_[0])))) {
-    return false;
-  }
-  const std::string_view ahead = lines_->unread();
-  const char* const begin = ahead.data();
-  const std::uint64_t word = digitwords::window(begin, begin, begin + ahead.size());
-  const unsigned digits = digitwords::leadingDigits(word);
-  if (digits == 0 || digits >= ahead.size() || ahead[digits] != '\n') return false;
-  number = static_cast<int>(digitwords::digitsValue(word, digits));
-  unread_ = {};
-  lines_->skip(digits + 1);
-  return true;
-}
-
 int IndexListReader::nextRange() {
-  if (int number = 0; plainLine(number)) {
-    current = number;
-    rangeEnd = number;
-    return current;
-  }
   std::string_view token;
   while (nextToken(token)) {
     // "%d%c%d": first number, any one character, second number.

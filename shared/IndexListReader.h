@@ -1,10 +1,13 @@
 // Reading of TrueGrid index lists (.nodes): a stream of shell numbers.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
+#include "shared/CScan.h"
+#include "shared/DigitWords.h"
 #include "shared/LineReader.h"
 
 // Turns an index list into shell numbers, one per call of next(), expanding
@@ -33,10 +36,16 @@ public:
   // The next index, or 0 when the list is exhausted (0 in the list, or a
   // range reaching 0, reads the same to callers: the end of the selection).
   // Once it has returned 0 at the end of the file it keeps returning 0.
-  // Inline for the common case of a range being walked.
+  // Inline for the common cases of a range being walked and of a line of
+  // one plain number.
   int next() {
     if (current != rangeEnd) {
       ++current;  // current < rangeEnd here, so this never overflows
+      return current;
+    }
+    if (int number = 0; plainLine(number)) {
+      current = number;
+      rangeEnd = number;
       return current;
     }
     return nextRange();
@@ -52,12 +61,28 @@ public:
   int rangeEnd = 0;           // last index of the token being walked
 
 private:
-  // next() once a range is done: the first number of the next token that
-  // begins with one, which starts the next range.
+  // next() once a range is done and the next line is no plain line: the
+  // first number of the next token that begins with one, which starts the
+  // next range.
   int nextRange();
-  // The number of the next line when that line holds just a plain number,
-  // taken as read; false, with nothing taken, for any other line.
-  bool plainLine(int& number);
+  // The common line of a list, one number of at most eight digits alone and
+  // its line end, is read in place once the line before holds no more
+  // tokens: no search for its end, and the number read at once. False,
+  // with nothing taken, for any other line; nextRange() reads those.
+  bool plainLine(int& number) {
+    if (!lines_ || !(unread_.empty() || (unread_.size() == 1 && isCSpace(unread_[0])))) {
+      return false;
+    }
+    const std::string_view ahead = lines_->unread();
+    const char* const begin = ahead.data();
+    const std::uint64_t word = digitwords::window(begin, begin, begin + ahead.size());
+    const unsigned digits = digitwords::leadingDigits(word);
+    if (digits == 0 || digits >= ahead.size() || ahead[digits] != '\n') return false;
+    number = static_cast<int>(digitwords::digitsValue(word, digits));
+    unread_ = {};
+    lines_->skip(digits + 1);
+    return true;
+  }
   // The next blank-separated token of the list; false at the end of the file.
   bool nextToken(std::string_view& token);
 

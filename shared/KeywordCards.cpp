@@ -51,6 +51,9 @@ bool inColumns(std::string_view line, cardcolumns::ColumnBits& bits) {
   return cardcolumns::holdsNumbers(bits) && !isDigit(line[cardcolumns::kWidth]);
 }
 
+// The four node columns of a card in columns: 32 characters.
+constexpr std::size_t kNodeColumns = 32;
+
 // The card of a line in columns (inColumns), whose first number is the one
 // wanted: its values, and its node columns as text when they hold what
 // "%8d" writes.
@@ -61,7 +64,7 @@ void takeColumns(std::string_view line, const cardcolumns::ColumnBits& bits,
   store(fieldsOf(found.card), values);
   // The node columns are columns 2 to 5, from bit 16 on.
   if (cardcolumns::leadingZeros(line.data(), bits) >> 16 == 0) {
-    found.nodeColumns = line.substr(16, 32);
+    found.nodeColumns = std::string_view(line.data() + 16, kNodeColumns);
   }
 }
 
@@ -229,8 +232,10 @@ void writeShellCard(TextWriter& out, int number, int part, const FoundShellCard&
     writeShellCard(out, card);
     return;
   }
-  RecordText text(out.reserve(2 * cprint::room(0, 8) + found.nodeColumns.size() + 1));
-  out.commit(text.d(number, 8).d(part, 8).s(found.nodeColumns).c('\n').end());
+  // Of a size known here, the columns are copied without a call.
+  const std::string_view nodes(found.nodeColumns.data(), kNodeColumns);
+  RecordText text(out.reserve(2 * cprint::room(0, 8) + kNodeColumns + 1));
+  out.commit(text.d(number, 8).d(part, 8).s(nodes).c('\n').end());
 }
 
 std::string thicknessLine(double thickness) {
