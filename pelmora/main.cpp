@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shared/CPrint.h"
+#include "shared/CardNumbering.h"
 #include "shared/FileGuard.h"
 #include "shared/IndexListReader.h"
 #include "shared/KeywordCards.h"
@@ -121,7 +122,9 @@ int main(int argc, char** argv) {
   // order of their cards: a repeated number is skipped, a step back ends
   // the run.
   const std::string thicknessLine = keyword::thicknessLine(thickness);
-  long long nextShell = shellNum;  // wider than a card field: checked below
+  // The number of the next new shell may pass a card field's range: it is
+  // checked before each card.
+  CardNumbering numbering(shellNum, shellVal);
   int previous = 0;
   for (int wanted = list.next(); wanted != 0; wanted = list.next()) {
     if (wanted == previous) continue;
@@ -137,13 +140,13 @@ int main(int argc, char** argv) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
     }
-    if (nextShell > 2147483647LL) {
+    if (numbering.number() > 2147483647LL) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
     }
-    keyword::writeShellCard(out, static_cast<int>(nextShell), shellVal, card);
+    keyword::writeShellCard(out, numbering.columns(), card);
     out.s(thicknessLine);
-    ++nextShell;
+    numbering.next();
     previous = wanted;
   }
   if (copy) out.s(keyword::kEndLine);

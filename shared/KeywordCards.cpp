@@ -224,18 +224,16 @@ void writeShellCard(TextWriter& out, const ShellCard& card) {
   out.commit(text.c('\n').end());
 }
 
-void writeShellCard(TextWriter& out, int number, int part, const FoundShellCard& found) {
+void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found) {
+  RecordText text(out.reserve(firstColumns.size() + 4 * cprint::room(0, 8) + 1));
+  text.s(firstColumns);
   if (found.nodeColumns.empty()) {
-    ShellCard card = found.card;
-    card.number = number;
-    card.part = part;
-    writeShellCard(out, card);
-    return;
+    for (int node : found.card.nodes) text.d(node, 8);
+  } else {
+    // Of a size known here, the columns are copied without a call.
+    text.s(std::string_view(found.nodeColumns.data(), kNodeColumns));
   }
-  // Of a size known here, the columns are copied without a call.
-  const std::string_view nodes(found.nodeColumns.data(), kNodeColumns);
-  RecordText text(out.reserve(2 * cprint::room(0, 8) + kNodeColumns + 1));
-  out.commit(text.d(number, 8).d(part, 8).s(nodes).c('\n').end());
+  out.commit(text.c('\n').end());
 }
 
 std::string thicknessLine(double thickness) {

@@ -103,8 +103,9 @@ int scanSpaceFormNode(std::string_view line, SixFieldNode& node);
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 // "%8d%8d%8d%8d%8d%8d\n"
 void writeShellCard(TextWriter& out, const ShellCard& card);
-// The same of a found card with `number` and `part` in place of its own.
-void writeShellCard(TextWriter& out, int number, int part, const FoundShellCard& found);
+// The same of a found card with other first columns, its number and part:
+// `firstColumns` is their text as "%8d%8d" writes them (CardNumbering).
+void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found);
 // "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
 // Every new shell of a run gets the same line: it is formatted once.
 std::string thicknessLine(double thickness);

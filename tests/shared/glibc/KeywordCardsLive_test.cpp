@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shared/CScan.h"
+#include "shared/CardNumbering.h"
 #include "shared/KeywordCards.h"
 #include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
@@ -75,7 +76,7 @@ void expectShellLikeC(const std::string& line) {
     EXPECT_EQ(std::string(found.nodeColumns) + "\n", printedShell(0, 0, card.nodes).substr(16));
   }
   EXPECT_EQ(testfiles::written([&](TextWriter& out) {
-              keyword::writeShellCard(out, 123456, -7, found);
+              keyword::writeShellCard(out, CardNumbering(123456, -7).columns(), found);
             }),
             printedShell(123456, -7, card.nodes));
 }
