@@ -127,13 +127,8 @@ int scanShellCard(std::string_view line, ShellCard& card) {
   return scanIntegers(line, line.data(), fields.data(), 6);
 }
 
-// The first number decides most lines, so it is read before the shape of
-// the rest is looked at: "%d" reads the first column's number whole.
-bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found) {
-  found.nodeColumns = {};
-  int first = 0;
-  const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
-  if (at == nullptr || first != number) return false;
+bool detail::restOfShellCardOf(std::string_view line, const char* at, int first,
+                               FoundShellCard& found) {
   if (cardcolumns::ColumnBits bits; inColumns(line, bits)) {
     takeColumns(line, bits, found);
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shared/CScan.h"
 #include "shared/LineReader.h"
 #include "shared/TextWriter.h"
 
@@ -63,10 +64,23 @@ struct FoundShellCard {
   std::string_view nodeColumns;
 };
 
+namespace detail {
+// scanShellCardOf past the first number, `first`, which "%d" read up to `at`.
+bool restOfShellCardOf(std::string_view line, const char* at, int first, FoundShellCard& found);
+}  // namespace detail
+
 // The card of shell `number`: true when the line's first value is `number`
 // and it reads as a whole card with scanShellCard's format. The first value
 // is read once; values read before a failure stay stored.
-bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found);
+// Inline, and the first value read before the shape of the rest is looked
+// at: it decides most lines, and "%d" reads a first column's number whole.
+inline bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found) {
+  found.nodeColumns = {};
+  int first = 0;
+  const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
+  if (at == nullptr || first != number) return false;
+  return detail::restOfShellCardOf(line, at, first, found);
+}
 
 // scanShellCardOf of the line that begins `text` (the text read ahead of a
 // LineReader, unread()), when that line holds a card in the columns of
