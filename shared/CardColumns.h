@@ -88,8 +88,8 @@ inline void values(const char* at, std::uint32_t numbers[6]) {
   const auto fours = [](const char* from) {
     const __m128i digits = _mm_and_si128(detail::load16(from), _mm_set1_epi8(0x0F));
     // Each 16-bit lane: ten times its first digit (the low byte) plus its second.
-    const __m128i tens = _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)),
-                                         _mm_set1_epi16(10));
+    const __m128i tens =
+        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10));
     const __m128i pairs = _mm_add_epi16(tens, _mm_srli_epi16(digits, 8));
     // Each 32-bit lane: a hundred times its first pair plus its second.
     return _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));

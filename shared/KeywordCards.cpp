@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "shared/CPrint.h"
-#include "shared/CardColumns.h"
 #include "shared/CScan.h"
+#include "shared/CardColumns.h"
 #include "shared/DigitWords.h"
 #include "shared/RecordText.h"
 

@@ -33,7 +33,8 @@ PlainReading plainReading(const std::string& text) {
     plain.zeroLed[column] = at < 7 && columns[at] == '0';
     for (; at < 8; ++at) {
       if (columns[at] < '0' || columns[at] > '9') plain.holds = false;
-      plain.values[column] = plain.values[column] * 10 + static_cast<std::uint32_t>(columns[at] - '0');
+      plain.values[column] =
+          plain.values[column] * 10 + static_cast<std::uint32_t>(columns[at] - '0');
     }
   }
   return plain;

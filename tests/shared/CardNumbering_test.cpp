@@ -34,8 +34,8 @@ void expectStepsLikeC(long long first, int part, int steps) {
 // the number or takes its sign away), up to the 32-bit range and past it,
 // with parts of every width and sign.
 TEST(CardNumbering, StepsWriteWhatTheCLibraryWrites) {
-  const long long firsts[] = {-12,      -1,        0,         1,          7,          95,
-                              9995,     999990,    9999995,   99999990,   123456789,  1999999995,
+  const long long firsts[] = {-12,           -1,        0,        1,        7,         95,
+                              9995,          999990,    9999995,  99999990, 123456789, 1999999995,
                               INT_MAX - 3LL, -10000005, -9999995, INT_MIN};
   const int parts[] = {3, 0, -7, 12345678, 123456789, INT_MIN};
   for (const long long first : firsts) {

@@ -163,7 +163,8 @@ TEST(KeywordCards, ColumnCardReadInPlace) {
       "      0.50000000      0.50000000      0.50000000      0.50000000\n",
       "\n",
   };
-  const std::string thickness = "      0.50000000      0.50000000      0.50000000      0.50000000\n";
+  const std::string thickness =
+      "      0.50000000      0.50000000      0.50000000      0.50000000\n";
   for (const char* line : lines) {
     expectInPlaceLikeLine(line);
     expectInPlaceLikeLine(line + thickness);
@@ -174,7 +175,8 @@ TEST(KeywordCards, ColumnCardReadInPlace) {
     std::string text;
     for (int column = 0; column < 6; ++column) {
       char field[16];
-      std::snprintf(field, sizeof field, "%8u", static_cast<unsigned>(random() % 100000000 >> random() % 27));
+      const auto value = static_cast<unsigned>(random() % 100000000 >> random() % 27);
+      std::snprintf(field, sizeof field, "%8u", value);
       text += field;
     }
     for (int change = static_cast<int>(random() % 3); change > 0; --change) {
