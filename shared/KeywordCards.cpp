@@ -221,11 +221,17 @@ void writeShellCard(TextWriter& out, const ShellCard& card) {
 
 void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found) {
   RecordText text(out.reserve(firstColumns.size() + 4 * cprint::room(0, 8) + 1));
-  text.s(firstColumns);
+  // Texts of a size known here are copied without a call: the common first
+  // columns, two of eight characters, and the node columns.
+  constexpr std::size_t kCommonFirst = 16;
+  if (firstColumns.size() == kCommonFirst) {
+    text.s(std::string_view(firstColumns.data(), kCommonFirst));
+  } else {
+    text.s(firstColumns);
+  }
   if (found.nodeColumns.empty()) {
     for (int node : found.card.nodes) text.d(node, 8);
   } else {
-    // Of a size known here, the columns are copied without a call.
     text.s(std::string_view(found.nodeColumns.data(), kNodeColumns));
   }
   out.commit(text.c('\n').end());
