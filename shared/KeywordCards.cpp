@@ -106,13 +106,16 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
 
 }  // namespace
 
+bool readShellColumns(std::string_view line, ShellCard& card) {
+  Values<6> values;
+  if (!readColumns(line, values)) return false;
+  store(fieldsOf(card), values);
+  return true;
+}
+
 int scanShellCard(std::string_view line, ShellCard& card) {
-  const ShellFields fields = fieldsOf(card);
-  if (Values<6> values; readColumns(line, values)) {
-    store(fields, values);
-    return 6;
-  }
-  return scanIntegers(line, line.data(), fields.data(), 6);
+  if (readShellColumns(line, card)) return 6;
+  return scanIntegers(line, line.data(), fieldsOf(card).data(), 6);
 }
 
 bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found) {

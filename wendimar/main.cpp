@@ -8,6 +8,7 @@
 #include "shared/FileGuard.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
+#include "shared/ShiftedCards.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -136,6 +137,10 @@ public:
   LineMarks of(std::size_t start, std::size_t length) {
     return {holds(nextComment_, '$', start, length), holds(nextKeyword_, '*', start, length)};
   }
+  bool any(std::size_t start, std::size_t length) {
+    const LineMarks marks = of(start, length);
+    return marks.comment || marks.keyword;
+  }
 
 private:
   // `next`: where the search for `mark` last found it (npos: not again).
@@ -177,6 +182,41 @@ void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWrit
   }
 }
 
+// The common lines of the active mode, read in place (ShiftedCards.h) from
+// `line`, `start` characters into the run of `marks`, with at least
+// keyword::kShiftedReach characters of the run from there: the length of the
+// line taken, with what passLine would write for it written, or 0 for a line
+// left to passLine. Node cards and thickness lines may hold any text after
+// their start, so they are taken only without a mark; the cards taken
+// otherwise hold digits and separators alone. Cards whose element or shell
+// numbers an option replaces are left to passLine.
+std::size_t passCommonLine(Renumbering& run, const digitwords::DigitShift& nodeShift,
+                           const char* line, std::size_t start, RunMarks& marks,
+                           TextWriter& out) {
+  char* const to = out.reserve(keyword::kShiftedReach);
+  char* end = to;
+  std::size_t length = 0;
+  if (run.nodeMode) {
+    length = keyword::shiftNodeCard(line, nodeShift, end);
+    if (length != 0 && marks.any(start, length)) return 0;
+  } else if (run.solidMode) {
+    if (run.elementNum.given || run.elementVal.given) return 0;
+    length = keyword::shiftSolidCard(line, nodeShift, end);
+  } else if (run.shellMode) {
+    if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
+      length = keyword::copyLine(line, end);
+      if (length == 0 || marks.any(start, length)) return 0;
+      run.thicknessNext = false;
+    } else {
+      if (run.shellNum.given || run.shellVal.given) return 0;
+      length = keyword::shiftShellCard(line, nodeShift, end);
+      if (length != 0) run.thicknessNext = true;
+    }
+  }
+  if (length != 0) out.commit(end);
+  return length;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,14 +253,22 @@ int main(int argc, char** argv) {
   run.nextShell = run.shellNum.value;
   TextWriter out(outputGuard.get(), output.name);
   LineReader reader(input.get(), inputName);
+  // What node numbers are shifted by: 0 without -nnum.
+  const digitwords::DigitShift nodeShift(run.nodeNum.given ? run.nodeNum.value : 0);
   long long lineNumber = 0;
   for (std::string_view lines; reader.nextLines(lines);) {
     RunMarks marks(lines);
     for (std::size_t start = 0; start < lines.size();) {
-      // Every line of a run but the last of the file ends with "\n".
-      const std::size_t end = lines.find('\n', start);
-      const std::size_t length = (end == std::string_view::npos ? lines.size() : end + 1) - start;
-      passLine(run, lines.substr(start, length), marks.of(start, length), out);
+      std::size_t length = 0;
+      if (lines.size() - start >= keyword::kShiftedReach) {
+        length = passCommonLine(run, nodeShift, lines.data() + start, start, marks, out);
+      }
+      if (length == 0) {
+        // Every line of a run but the last of the file ends with "\n".
+        const std::size_t end = lines.find('\n', start);
+        length = (end == std::string_view::npos ? lines.size() : end + 1) - start;
+        passLine(run, lines.substr(start, length), marks.of(start, length), out);
+      }
       ++lineNumber;
       if (run.overflow) {
         std::printf("Failed to renumber line %lld: a number would leave the 32-bit range\n",
