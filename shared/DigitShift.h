@@ -23,7 +23,8 @@ public:
     constexpr long long kLimit = 100000000;  // 10^8
     if (constant <= -kLimit || constant >= kLimit) return;  // no sum of eight digits
     const bool negative = constant < 0;
-    addend_ = __builtin_bswap64(digitBytes(static_cast<std::uint32_t>(constant + (negative ? kLimit : 0))));
+    const auto complement = static_cast<std::uint32_t>(constant + (negative ? kLimit : 0));
+    addend_ += __builtin_bswap64(digitBytes(complement));  // a digit and 0xF6 fit a byte
     carried_ = negative ? 0 : 1ULL << 63;
   }
 
@@ -31,7 +32,7 @@ public:
   // plus the constant: true with the digit values of the sum, the same way,
   // when it is neither below 0 nor beyond eight digits; false otherwise.
   bool add(std::uint64_t digits, std::uint64_t& sum) const {
-    const std::uint64_t carried = digits + addend_ + kEach * 0xF6;
+    const std::uint64_t carried = digits + addend_;
     sum = carried - ((carried >> 7) & kEach) * 0xF6;  // bytes still above 0x7F did not carry
     return ((carried ^ carried_) >> 63) == 0;
   }
@@ -41,7 +42,7 @@ private:
   // is not negative (no carry), clear for one that is. Without a usable
   // constant nothing carries out (eight nines plus 0xF6 each stay within
   // their bytes), so a clear bit fails every sum.
-  std::uint64_t addend_ = 0;
+  std::uint64_t addend_ = kEach * 0xF6;  // the constant's digits, and 0xF6 in every byte
   std::uint64_t carried_ = 0;
 };
 

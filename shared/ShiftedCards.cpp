@@ -70,7 +70,8 @@ constexpr std::size_t kRestReach = kShiftedReach - 8 - 16;
 
 }  // namespace
 
-std::size_t shiftSolidCard(const char* line, const DigitShift& nodes, char*& out) {
+std::size_t shiftSolidCard(const char* line, const DigitShift& shift, char*& out) {
+  const DigitShift nodes = shift;  // a copy the stores through `to` cannot change
   char* to = out;
   const char* at = copyField<','>(line, to);  // the element number
   if (at != nullptr) at = copyField<','>(at, to);  // the part number
@@ -96,15 +97,17 @@ std::size_t shiftNodeCard(const char* line, const DigitShift& shift, char*& out)
   return count + rest;
 }
 
-std::size_t shiftShellCard(const char* line, const DigitShift& nodes, char*& out) {
+std::size_t shiftShellCard(const char* line, const DigitShift& shift, char*& out) {
   ShellCard card;
   if (line[48] != '\n' || !readShellColumns(std::string_view(line, 49), card)) return 0;
   // Its columns are of the shape that columnDigitValues reads.
+  const DigitShift nodes = shift;  // a copy the stores through `to` cannot change
+  const DigitShift unchanged = kUnchanged;
   char* to = out;
   for (int column = 0; column < 6; ++column) {
     std::uint64_t sum = 0;
     const std::uint64_t digits = digitwords::columnDigitValues(digitwords::load(line + 8 * column));
-    if (!(column < 2 ? kUnchanged : nodes).add(digits, sum)) return 0;
+    if (!(column < 2 ? unchanged : nodes).add(digits, sum)) return 0;
     to = digitwords::printSumColumn(to, sum);
   }
   *to++ = '\n';

@@ -182,39 +182,54 @@ void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWrit
   }
 }
 
-// The common lines of the active mode, read in place (ShiftedCards.h) from
+// The common line of the active mode, read in place (ShiftedCards.h) at
 // `line`, `start` characters into the run of `marks`, with at least
-// keyword::kShiftedReach characters of the run from there: the length of the
-// line taken, with what passLine would write for it written, or 0 for a line
-// left to passLine. Node cards and thickness lines may hold any text after
-// their start, so they are taken only without a mark; the cards taken
-// otherwise hold digits and separators alone. Cards whose element or shell
-// numbers an option replaces are left to passLine.
+// keyword::kShiftedReach characters of the run from there: its length, with
+// what passLine would write for it written at `end`, or 0 for a line left to
+// passLine. Node cards and thickness lines may hold any text after their
+// start, so they are taken only without a mark; the cards taken otherwise
+// hold digits and separators alone. Cards whose element or shell numbers an
+// option replaces are left to passLine.
 std::size_t passCommonLine(Renumbering& run, const digitwords::DigitShift& nodeShift,
-                           const char* line, std::size_t start, RunMarks& marks,
-                           TextWriter& out) {
-  char* const to = out.reserve(keyword::kShiftedReach);
-  char* end = to;
-  std::size_t length = 0;
+                           const char* line, std::size_t start, RunMarks& marks, char*& end) {
   if (run.nodeMode) {
-    length = keyword::shiftNodeCard(line, nodeShift, end);
-    if (length != 0 && marks.any(start, length)) return 0;
-  } else if (run.solidMode) {
-    if (run.elementNum.given || run.elementVal.given) return 0;
-    length = keyword::shiftSolidCard(line, nodeShift, end);
-  } else if (run.shellMode) {
-    if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
-      length = keyword::copyLine(line, end);
-      if (length == 0 || marks.any(start, length)) return 0;
-      run.thicknessNext = false;
-    } else {
-      if (run.shellNum.given || run.shellVal.given) return 0;
-      length = keyword::shiftShellCard(line, nodeShift, end);
-      if (length != 0) run.thicknessNext = true;
-    }
+    const std::size_t length = keyword::shiftNodeCard(line, nodeShift, end);
+    return length != 0 && !marks.any(start, length) ? length : 0;
   }
-  if (length != 0) out.commit(end);
+  if (run.solidMode) {
+    if (run.elementNum.given || run.elementVal.given) return 0;
+    return keyword::shiftSolidCard(line, nodeShift, end);
+  }
+  if (!run.shellMode) return 0;
+  if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
+    const std::size_t length = keyword::copyLine(line, end);
+    if (length == 0 || marks.any(start, length)) return 0;
+    run.thicknessNext = false;
+    return length;
+  }
+  if (run.shellNum.given || run.shellVal.given) return 0;
+  const std::size_t length = keyword::shiftShellCard(line, nodeShift, end);
+  if (length != 0) run.thicknessNext = true;
   return length;
+}
+
+// Takes the common lines of the run `lines` from `start` on as long as they
+// come and have the reach they need, counting them in `lineNumber`: where the
+// first line left to passLine starts.
+std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& nodeShift,
+                            std::string_view lines, std::size_t start, RunMarks& marks,
+                            TextWriter& out, long long& lineNumber) {
+  if (lines.size() < keyword::kShiftedReach) return start;
+  const std::size_t last = lines.size() - keyword::kShiftedReach;
+  while (start <= last) {
+    char* end = out.reserve(keyword::kShiftedReach);
+    const std::size_t length = passCommonLine(run, nodeShift, lines.data() + start, start, marks, end);
+    if (length == 0) break;
+    out.commit(end);
+    start += length;
+    ++lineNumber;
+  }
+  return start;
 }
 
 }  // namespace
@@ -258,17 +273,13 @@ int main(int argc, char** argv) {
   long long lineNumber = 0;
   for (std::string_view lines; reader.nextLines(lines);) {
     RunMarks marks(lines);
-    for (std::size_t start = 0; start < lines.size();) {
-      std::size_t length = 0;
-      if (lines.size() - start >= keyword::kShiftedReach) {
-        length = passCommonLine(run, nodeShift, lines.data() + start, start, marks, out);
-      }
-      if (length == 0) {
-        // Every line of a run but the last of the file ends with "\n".
-        const std::size_t end = lines.find('\n', start);
-        length = (end == std::string_view::npos ? lines.size() : end + 1) - start;
-        passLine(run, lines.substr(start, length), marks.of(start, length), out);
-      }
+    for (std::size_t start = 0;;) {
+      start = passCommonLines(run, nodeShift, lines, start, marks, out, lineNumber);
+      if (start == lines.size()) break;
+      // Every line of a run but the last of the file ends with "\n".
+      const std::size_t end = lines.find('\n', start);
+      const std::size_t length = (end == std::string_view::npos ? lines.size() : end + 1) - start;
+      passLine(run, lines.substr(start, length), marks.of(start, length), out);
       ++lineNumber;
       if (run.overflow) {
         std::printf("Failed to renumber line %lld: a number would leave the 32-bit range\n",
