@@ -182,54 +182,61 @@ void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWrit
   }
 }
 
-// The common line of the active mode, read in place (ShiftedCards.h) at
-// `line`, `start` characters into the run of `marks`, with at least
-// keyword::kShiftedReach characters of the run from there: its length, with
-// what passLine would write for it written at `end`, or 0 for a line left to
-// passLine. Node cards and thickness lines may hold any text after their
-// start, so they are taken only without a mark; the cards taken otherwise
-// hold digits and separators alone. Cards whose element or shell numbers an
-// option replaces are left to passLine.
-std::size_t passCommonLine(Renumbering& run, const digitwords::DigitShift& nodeShift,
-                           const char* line, std::size_t start, RunMarks& marks, char*& end) {
-  if (run.nodeMode) {
-    const std::size_t length = keyword::shiftNodeCard(line, nodeShift, end);
-    return length != 0 && !marks.any(start, length) ? length : 0;
-  }
-  if (run.solidMode) {
-    if (run.elementNum.given || run.elementVal.given) return 0;
-    return keyword::shiftSolidCard(line, nodeShift, end);
-  }
-  if (!run.shellMode) return 0;
-  if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
-    const std::size_t length = keyword::copyLine(line, end);
-    if (length == 0 || marks.any(start, length)) return 0;
-    run.thicknessNext = false;
-    return length;
-  }
-  if (run.shellNum.given || run.shellVal.given) return 0;
-  const std::size_t length = keyword::shiftShellCard(line, nodeShift, end);
-  if (length != 0) run.thicknessNext = true;
-  return length;
-}
-
-// Takes the common lines of the run `lines` from `start` on as long as they
-// come and have the reach they need, counting them in `lineNumber`: where the
-// first line left to passLine starts.
-std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& nodeShift,
-                            std::string_view lines, std::size_t start, RunMarks& marks,
-                            TextWriter& out, long long& lineNumber) {
+// Takes the lines of the run `lines` from `start` on that `take` writes, as
+// long as they come and have keyword::kShiftedReach characters of the run
+// from their start, counting them in `lineNumber`: where the first line it
+// leaves starts. take(line, start, end) writes at `end` what passLine would
+// write for the line at `line`, `start` characters into the run, and returns
+// its length, or 0 to leave it.
+template <typename Take>
+std::size_t takeLines(std::string_view lines, std::size_t start, TextWriter& out,
+                      long long& lineNumber, Take take) {
   if (lines.size() < keyword::kShiftedReach) return start;
   const std::size_t last = lines.size() - keyword::kShiftedReach;
   while (start <= last) {
     char* end = out.reserve(keyword::kShiftedReach);
-    const std::size_t length = passCommonLine(run, nodeShift, lines.data() + start, start, marks, end);
+    const std::size_t length = take(lines.data() + start, start, end);
     if (length == 0) break;
     out.commit(end);
     start += length;
     ++lineNumber;
   }
   return start;
+}
+
+// The common lines of the active mode from `start` on, read in place
+// (ShiftedCards.h), as takeLines takes them; a line taken changes no mode.
+// Node cards and thickness lines may hold any text after their start, so
+// they are taken only without a mark; the cards taken otherwise hold digits
+// and separators alone. Cards whose element or shell numbers an option
+// replaces are left to passLine.
+std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& nodeShift,
+                            std::string_view lines, std::size_t start, RunMarks& marks,
+                            TextWriter& out, long long& lineNumber) {
+  if (run.nodeMode) {
+    return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
+      const std::size_t length = keyword::shiftNodeCard(line, nodeShift, end);
+      return length != 0 && !marks.any(at, length) ? length : 0;
+    });
+  }
+  if (run.solidMode) {
+    if (run.elementNum.given || run.elementVal.given) return start;
+    return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t, char*& end) {
+      return keyword::shiftSolidCard(line, nodeShift, end);
+    });
+  }
+  if (!run.shellMode || run.shellNum.given || run.shellVal.given) return start;
+  return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
+    if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
+      const std::size_t length = keyword::copyLine(line, end);
+      if (length == 0 || marks.any(at, length)) return std::size_t{0};
+      run.thicknessNext = false;
+      return length;
+    }
+    const std::size_t length = keyword::shiftShellCard(line, nodeShift, end);
+    if (length != 0) run.thicknessNext = true;
+    return length;
+  });
 }
 
 }  // namespace
