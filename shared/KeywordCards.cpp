@@ -116,15 +116,17 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
 
 }  // namespace
 
+bool readShellColumns(std::string_view line, ShellCard& card) {
+  if (cardcolumns::ColumnBits bits; !inColumns(line, bits)) return false;
+  Values<6> values;
+  cardcolumns::values(line.data(), values.data());
+  store(fieldsOf(card), values);
+  return true;
+}
+
 int scanShellCard(std::string_view line, ShellCard& card) {
-  const ShellFields fields = fieldsOf(card);
-  if (cardcolumns::ColumnBits bits; inColumns(line, bits)) {
-    Values<6> values;
-    cardcolumns::values(line.data(), values.data());
-    store(fields, values);
-    return 6;
-  }
-  return scanIntegers(line, line.data(), fields.data(), 6);
+  if (readShellColumns(line, card)) return 6;
+  return scanIntegers(line, line.data(), fieldsOf(card).data(), 6);
 }
 
 bool detail::restOfShellCardOf(std::string_view line, const char* at, int first,

@@ -56,6 +56,12 @@ struct SixFieldNode {
 // values read; values read before a failure stay stored, as sscanf leaves them.
 int scanShellCard(std::string_view line, ShellCard& card);
 
+// The card of a line of the shape "%8d%8d%8d%8d%8d%8d" gives, none of its
+// numbers negative, as scanShellCard reads it: true with the card for such
+// a line, false for any other, nothing stored. The fast path of
+// scanShellCard, for a caller that has a faster path of its own for the rest.
+bool readShellColumns(std::string_view line, ShellCard& card);
+
 // A shell card as scanShellCardOf finds it: its values, and the text of its
 // four node columns when the line holds them in the columns of "%8d" as it
 // writes their values (else empty), for a copy of the card to take as it is.

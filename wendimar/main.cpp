@@ -8,6 +8,7 @@
 #include "shared/FileGuard.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
+#include "shared/ShiftedCards.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -136,6 +137,10 @@ public:
   LineMarks of(std::size_t start, std::size_t length) {
     return {holds(nextComment_, '$', start, length), holds(nextKeyword_, '*', start, length)};
   }
+  bool any(std::size_t start, std::size_t length) {
+    const LineMarks marks = of(start, length);
+    return marks.comment || marks.keyword;
+  }
 
 private:
   // `next`: where the search for `mark` last found it (npos: not again).
@@ -177,6 +182,63 @@ void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWrit
   }
 }
 
+// Takes the lines of the run `lines` from `start` on that `take` writes, as
+// long as they come and have keyword::kShiftedReach characters of the run
+// from their start, counting them in `lineNumber`: where the first line it
+// leaves starts. take(line, start, end) writes at `end` what passLine would
+// write for the line at `line`, `start` characters into the run, and returns
+// its length, or 0 to leave it.
+template <typename Take>
+std::size_t takeLines(std::string_view lines, std::size_t start, TextWriter& out,
+                      long long& lineNumber, Take take) {
+  if (lines.size() < keyword::kShiftedReach) return start;
+  const std::size_t last = lines.size() - keyword::kShiftedReach;
+  while (start <= last) {
+    char* end = out.reserve(keyword::kShiftedReach);
+    const std::size_t length = take(lines.data() + start, start, end);
+    if (length == 0) break;
+    out.commit(end);
+    start += length;
+    ++lineNumber;
+  }
+  return start;
+}
+
+// The common lines of the active mode from `start` on, read in place
+// (ShiftedCards.h), as takeLines takes them; a line taken changes no mode.
+// Node cards and thickness lines may hold any text after their start, so
+// they are taken only without a mark; the cards taken otherwise hold digits
+// and separators alone. Cards whose element or shell numbers an option
+// replaces are left to passLine.
+std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& nodeShift,
+                            std::string_view lines, std::size_t start, RunMarks& marks,
+                            TextWriter& out, long long& lineNumber) {
+  if (run.nodeMode) {
+    return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
+      const std::size_t length = keyword::shiftNodeCard(line, nodeShift, end);
+      return length != 0 && !marks.any(at, length) ? length : 0;
+    });
+  }
+  if (run.solidMode) {
+    if (run.elementNum.given || run.elementVal.given) return start;
+    return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t, char*& end) {
+      return keyword::shiftSolidCard(line, nodeShift, end);
+    });
+  }
+  if (!run.shellMode || run.shellNum.given || run.shellVal.given) return start;
+  return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
+    if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
+      const std::size_t length = keyword::copyLine(line, end);
+      if (length == 0 || marks.any(at, length)) return std::size_t{0};
+      run.thicknessNext = false;
+      return length;
+    }
+    const std::size_t length = keyword::shiftShellCard(line, nodeShift, end);
+    if (length != 0) run.thicknessNext = true;
+    return length;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -213,10 +275,14 @@ int main(int argc, char** argv) {
   run.nextShell = run.shellNum.value;
   TextWriter out(outputGuard.get(), output.name);
   LineReader reader(input.get(), inputName);
+  // What node numbers are shifted by: 0 without -nnum.
+  const digitwords::DigitShift nodeShift(run.nodeNum.given ? run.nodeNum.value : 0);
   long long lineNumber = 0;
   for (std::string_view lines; reader.nextLines(lines);) {
     RunMarks marks(lines);
-    for (std::size_t start = 0; start < lines.size();) {
+    for (std::size_t start = 0;;) {
+      start = passCommonLines(run, nodeShift, lines, start, marks, out, lineNumber);
+      if (start == lines.size()) break;
       // Every line of a run but the last of the file ends with "\n".
       const std::size_t end = lines.find('\n', start);
       const std::size_t length = (end == std::string_view::npos ? lines.size() : end + 1) - start;

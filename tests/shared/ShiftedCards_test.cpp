@@ -1,0 +1,251 @@
+// The card lines renumbered in place, against the general scans of the
+// same lines (KeywordCards.h, themselves tested against sscanf) and the
+// C library's printing of the shifted numbers: whenever a fast path takes a
+// line, it takes the whole line and writes what the general path writes.
+#include "shared/ShiftedCards.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "shared/KeywordCards.h"
+
+namespace {
+
+using keyword::kShiftedReach;
+
+// The line (through its first "\n", or all of the text without one) and
+// the text that follows it in the input: digits, so that a path that reads
+// on past the line end would take them for more of a number.
+struct Input {
+  std::string line;
+  std::string text;
+};
+
+Input inputOf(const std::string& text) {
+  const std::size_t end = text.find('\n');
+  return {end == std::string::npos ? text : text.substr(0, end + 1),
+          text + std::string(2 * kShiftedReach, '7')};
+}
+
+// What a fast path wrote, or "declined".
+template <typename Path>
+std::string fastResult(const Input& input, Path path) {
+  std::string out(2 * kShiftedReach, '#');
+  char* end = &out[0];
+  const std::size_t length = path(input.text.data(), end);
+  if (length == 0) return "declined";
+  EXPECT_EQ(length, input.line.size()) << "the length taken";
+  return out.substr(0, static_cast<std::size_t>(end - out.data()));
+}
+
+bool fits32(long long value) { return value >= INT_MIN && value <= INT_MAX; }
+
+std::string printed(const char* format, long long value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// The general path of each card, or "none" where it writes no renumbered
+// card (the line does not read as one, or a number would leave 32 bits).
+std::string generalSolid(const std::string& line, long long shift) {
+  keyword::SolidCard card;
+  if (keyword::scanSolidCard(line, card) != 19) return "none";
+  std::string text = printed("%lld", card.number) + "," + printed("%lld", card.part);
+  for (const int node : card.nodes) {
+    if (!fits32(node + shift)) return "none";
+    text += "," + printed("%lld", node + shift);
+  }
+  return text + "\n";
+}
+
+std::string generalShell(const std::string& line, long long shift) {
+  keyword::ShellCard card;
+  if (keyword::scanShellCard(line, card) != 6) return "none";
+  std::string text = printed("%8lld", card.number) + printed("%8lld", card.part);
+  for (const int node : card.nodes) {
+    if (!fits32(node + shift)) return "none";
+    text += printed("%8lld", node + shift);
+  }
+  return text + "\n";
+}
+
+// A node card of the comma form: "%d" of the shifted number, then the rest
+// of the line from the number's end as it is.
+std::string generalNode(const std::string& line, long long shift) {
+  int number = 0;
+  int end = 0;
+  if (std::sscanf(line.c_str(), "%d%n", &number, &end) != 1) return "none";
+  const std::string rest = line.substr(static_cast<std::size_t>(end));
+  if (rest.find(',') == std::string::npos || !fits32(number + shift)) return "none";
+  return printed("%lld", number + shift) + rest;
+}
+
+// Runs every fast path on `text` with `shift` and checks each against its
+// general path. `taken` lists the paths that must take the line ("solid",
+// "node", "shell", "copy"); the others may decline. A line that
+// cannotBeShellCard passes over must read as no shell card.
+void expectLikeGeneral(const std::string& text, long long shift, const std::string& taken = "") {
+  SCOPED_TRACE("\"" + text + "\" + " + std::to_string(shift));
+  const Input input = inputOf(text);
+  const digitwords::DigitShift digitShift(shift);
+  struct Check {
+    const char* name;
+    std::string fast;
+    std::string general;
+  };
+  const Check checks[] = {
+      {"solid",
+       fastResult(input, [&](const char* line, char*& out) {
+         return keyword::shiftSolidCard(line, digitShift, out);
+       }),
+       generalSolid(input.line, shift)},
+      {"shell",
+       fastResult(input, [&](const char* line, char*& out) {
+         return keyword::shiftShellCard(line, digitShift, out);
+       }),
+       generalShell(input.line, shift)},
+      {"node",
+       fastResult(input, [&](const char* line, char*& out) {
+         return keyword::shiftNodeCard(line, digitShift, out);
+       }),
+       generalNode(input.line, shift)},
+      {"copy", fastResult(input, [](const char* line, char*& out) { return keyword::copyLine(line, out); }),
+       input.line.back() == '\n' ? input.line : "none"},
+  };
+  for (const Check& check : checks) {
+    SCOPED_TRACE(check.name);
+    const bool mustTake = taken.find(check.name) != std::string::npos;
+    if (check.fast != "declined" || mustTake) {
+      EXPECT_EQ(check.fast, check.general);
+    }
+  }
+  // A line it passes over as no shell card reads as none, with the general
+  // scan and with sscanf.
+  if (keyword::cannotBeShellCard(input.text.data())) {
+    keyword::ShellCard card;
+    EXPECT_LT(keyword::scanShellCard(input.line, card), 6);
+    int v[6];
+    EXPECT_LT(std::sscanf(input.line.c_str(), "%d%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4],
+                          &v[5]),
+              6);
+  }
+}
+
+TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
+  struct Row {
+    const char* text;
+    long long shift;
+    const char* taken;
+  };
+  const Row rows[] = {
+      // Solid cards: every width of number, carries, sums at the edges.
+      {"1,1,2,3,4,5,6,7,8,9\n", 1000, "solid copy"},
+      {"12345678,99,1,22,333,4444,55555,666666,7777777,88888888\n", 1000, "solid copy"},
+      {"5,2,9,99,999,9999,99999,999999,9999999,99999999\n", 1, "copy"},  // 10^8 at the end
+      {"5,2,9,99,999,9999,99999,999999,9999999,99999998\n", 1, "solid copy"},
+      {"5,2,1,0,3,4,5,6,7,8\n", -1, "copy"},  // a node below 0
+      {"5,2,1,1,3,4,5,6,7,8\n", -1, "solid copy"},
+      {"5,2,0001,07,3,4,5,6,7,8\n", 0, "solid copy"},  // leading zeros of nodes dropped
+      {"05,2,1,1,3,4,5,6,7,8\n", 0, "copy"},  // of the element number: left to the general path
+      {"5,00,1,1,3,4,5,6,7,8\n", 0, "copy"},
+      {"5,0,1,1,3,4,5,6,7,8\n", 0, "solid copy"},
+      {"5,2,1,1,3,4,5,6,7,8\n", 2147483647, "copy"},
+      {"5,2,1,1,3,4,5,6,7,8\n", -2147483647 - 1, "copy"},
+      {"5,2,100000000,1,3,4,5,6,7,8\n", 0, "copy"},  // nine digits
+      {"123456789,2,1,1,3,4,5,6,7,8\n", 0, "copy"},
+      {"5,2,1,1,3,4,5,6,7,8\r\n", 0, "copy"},
+      {"5,2,1,1,3,4,5,6,7,8 \n", 0, "copy"},
+      {"5,2,1,1,3,4,5,6,7,8", 0, ""},  // the last line of a file without its line end
+      {"5,2,1,1,3,4,5,6,7\n", 0, "copy"},
+      {"5,2,1,1,3,4,5,6,7,8,9\n", 0, "copy"},
+      {"5,2,1, 1,3,4,5,6,7,8\n", 0, "copy"},
+      {"5,2,1,-1,3,4,5,6,7,8\n", 5, "copy"},
+      {"5,2,1,+1,3,4,5,6,7,8\n", 5, "copy"},
+      {"5 2 1 1 3 4 5 6 7 8\n", 5, "copy"},
+      {"5,2,1,,3,4,5,6,7,8\n", 5, "copy"},
+      {"5,2,1,\t3,4,5,6,7,8,9\n", 5, "copy"},
+      // Node cards: the number shifted, the rest as it is.
+      {"12,0.500000,-1.250000,3.000000\n", 1000, "node copy"},
+      {"99999999,0.5,1,2\n", 1, "copy"},
+      {"99999999,0.5,1,2\n", -99999999, "node copy"},
+      {"0,1,2,3\n", -1, "copy"},
+      {"00000007,$x*y\n", 3, "node copy"},
+      {"123456789,1,2,3\n", 0, "copy"},
+      {"7,1,2,3\r\n", 10, "node copy"},
+      {" 7,1,2,3\n", 10, "copy"},
+      {"-7,1,2,3\n", 10, "copy"},
+      {"7 1 2 3\n", 10, "copy"},
+      {"7,", 10, ""},
+      // Shell cards and their thickness lines.
+      {"       1       2       3       4       5       6\n", 1000, "shell copy"},
+      {"12345678      22 1234567       4       5       6\n", -3, "shell copy"},
+      {"       1       2       3       0       5       6\n", -1, "copy"},
+      {"       1       2       3 9999999       5       6\n", 1, "shell copy"},
+      {"       1       299999999       4       5       6\n", 1, "copy"},
+      {"       1       2 1234567       4       5       6\n", 2147483647, "copy"},
+      {"       1       2      03       4       5       6\n", 0, "shell copy"},
+      {"       1       2       3       4       5       6\r\n", 0, "copy"},
+      {"       1       2       3       4       5       6 \n", 0, "copy"},
+      {"       1       2       3       4       5      -6\n", 0, "copy"},
+      {"       1       2       3       4       5\n", 0, "copy"},
+      {"       1       2       3       4       5       6", 0, ""},
+      {"      0.50000000      0.50000000      0.50000000      0.50000000\n", 0, "copy thickness"},
+      {"-1234567.12345679-1234567.12345679\n", 0, "copy thickness"},
+      {"       .5\n", 0, "copy thickness"},
+      {"+.5\n", 0, "copy thickness"},
+      {"12345678.5\n", 0, "copy"},  // eight digits: left to the general scan
+      {"        0.5\n", 0, "copy"},  // eight blanks
+      {"\t0.5\n", 0, "copy"},
+      {"0 .5\n", 0, "copy"},
+      {"*ELEMENT_SHELL\n", 0, "copy"},
+      {"\n", 0, "copy"},
+  };
+  for (const Row& row : rows) {
+    expectLikeGeneral(row.text, row.shift, row.taken);
+    EXPECT_EQ(keyword::cannotBeShellCard(inputOf(row.text).text.data()),
+              std::string(row.taken).find("thickness") != std::string::npos)
+        << "\"" << row.text << "\" passed over as no shell card";
+  }
+}
+
+// Real cards with a few characters changed, inserted or removed.
+TEST(ShiftedCards, MutatedCardsLikeGeneralPath) {
+  const std::string cards[] = {
+      "1234,1,5,6,7,8,9,10,11,12\n",
+      "12345678,99,99999999,0,10000000,9999999,1,12,123,1234\n",
+      "1,1,2,3,4,5,6,7,8,9\n",
+      "12,0.500000,-1.250000,3.000000\n",
+      "99999999,1,2,3\n",
+      "       1       2       3       4       5       6\n",
+      "12345678 1234567       0 9999999      10 1000000\n",
+      "      0.50000000      0.50000000      0.50000000      0.50000000\n",
+  };
+  const long long shifts[] = {0,         1,          -1,        1000,    -1000, 99999999,
+                              -99999999, 100000000, -100000000, INT_MAX, INT_MIN};
+  const std::string alphabet = "0123456789999000 ,,,-+\t\r\n.*$x";
+  std::mt19937 random(20261221);
+  for (int round = 0; round < 60000; ++round) {
+    std::string text = cards[random() % std::size(cards)];
+    const auto changes = random() % 4;
+    for (unsigned change = 0; change < changes && !text.empty(); ++change) {
+      const std::size_t at = random() % text.size();
+      const char ch = alphabet[random() % alphabet.size()];
+      switch (random() % 3) {
+        case 0: text[at] = ch; break;
+        case 1: text.insert(at, 1, ch); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    const long long shift = random() % 2 == 0 ? shifts[random() % std::size(shifts)]
+                                               : static_cast<long long>(random() % 2000001) - 1000000;
+    expectLikeGeneral(text, shift);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+}  // namespace
