@@ -98,7 +98,9 @@ inline bool find(const char* at, std::size_t most, TriangleRun& run) {
     lastZeros |= (lastZeros >> 1) & zeros;
     lastZeros |= (lastZeros >> 2) & twoZeros;
     lastZeros |= (lastZeros >> 4) & (twoZeros & twoZeros >> 2);
-    beforeZeros = (lastZeros >> 1) & ~lastZeros;
+    // A digit: in a line of another shape, zeros at the start of a line
+    // run down to the line end before it.
+    beforeZeros = (lastZeros >> 1) & ~lastZeros & digits;
     for (std::uint64_t tens = beforeZeros & numberStarts; tens != 0; tens &= tens - 1) {
       const auto place = static_cast<unsigned>(__builtin_ctzll(tens));
       if (at[place] == '1') broken |= std::uint64_t{1} << place;

@@ -193,7 +193,8 @@ const char* const kTriangleForms[] = {
     "  5\t1 3\n",        "  5  1 3\n",             "   5 1 3\n",        " 5 1 3\n",
     "5 1 3\n",            "  05 1 3\n",             "  0 1 3\n",         "  1 0 3\n",
     "  12345678 1 2\n",   "  1 2 3 \n",             "  1 2 3\r\n",       "  1 2 3 4\n",
-    "  1 2 3x\n",         "  +1 2 3\n",             "  1234567 7654321 1111111\n"};
+    "  1 2 3x\n",         "  +1 2 3\n",             "  1234567 7654321 1111111\n",
+    "00  1 2 3\n",        "000 1 2 3\n",            "10  1 2 3\n"};
 
 // Lines that end the reading: too few numbers, an empty line, numbers past
 // the 32-bit range (each followed by a run of lines that is never read),
