@@ -92,27 +92,32 @@ void OffWriter::verticesFromSurfaceLines(std::string_view lines) {
   }
 }
 
-namespace {
-
-// Room for the converted lines of many runs at once, each of them 64 + 32
-// characters at most with what the writers of runs write past them.
-constexpr std::size_t kRunsRoom = 4096;
-constexpr std::size_t kRunRoom = 64 + 32;
-
-}  // namespace
+// The converted lines of many runs share one room in the output, each run
+// 64 + 32 characters at most with what the writers of runs write past it.
+template <class WriteRun>
+std::size_t PolygonLineWriter::runs(std::string_view text, std::size_t most, std::size_t& lines,
+                                    WriteRun writeRun) {
+  constexpr std::size_t kRoom = 4096;
+  char* at = reserve(kRoom);
+  char* last = at + (kRoom - (64 + 32));
+  const std::size_t taken = trianglerun::forEachRun(text, most, lines, [&](const TriangleRun& run) {
+    if (at > last) {
+      end(at);
+      at = reserve(kRoom);
+      last = at + (kRoom - (64 + 32));
+    }
+    at = writeRun(at, run);
+  });
+  end(at);
+  return taken;
+}
 
 std::size_t OffWriter::facesFromOneBased(std::string_view text, std::size_t most,
                                          std::size_t& lines) {
   // Each line less its two white-space characters, after "3 ", with each
   // number's last digit lowered, is as long as the line: the 64 characters
   // go over at once.
-  char* at = reserve(kRunsRoom);
-  char* const last = at + (kRunsRoom - kRunRoom);
-  const std::size_t taken = trianglerun::forEachRun(text, most, lines, [&](const TriangleRun& run) {
-    if (at > last) {
-      end(at);
-      at = reserve(kRunsRoom);
-    }
+  return runs(text, most, lines, [](char* at, const TriangleRun& run) {
     for (int block = 0; block < 4; ++block) {
       // A digit before a blank or a line end is a number's last: 0xFF lowers it.
       const __m128i next = bytemasks::load(run.text + 16 * block + 1);
@@ -130,10 +135,8 @@ std::size_t OffWriter::facesFromOneBased(std::string_view text, std::size_t most
     for (std::uint64_t borrows = run.beforeZeros; borrows != 0; borrows &= borrows - 1) {
       --at[static_cast<unsigned>(__builtin_ctzll(borrows))];
     }
-    at += run.length;
+    return at + run.length;
   });
-  end(at);
-  return taken;
 }
 
 std::size_t ByuWriter::polygonsFromOneBased(std::string_view text, std::size_t most,
@@ -141,13 +144,7 @@ std::size_t ByuWriter::polygonsFromOneBased(std::string_view text, std::size_t m
   // Each line less its two white-space characters, with "-" before the
   // third number: the first two numbers and the blank after them are 16
   // characters at most, the third number and its line end 8.
-  char* at = reserve(kRunsRoom);
-  char* const last = at + (kRunsRoom - kRunRoom);
-  const std::size_t taken = trianglerun::forEachRun(text, most, lines, [&](const TriangleRun& run) {
-    if (at > last) {
-      end(at);
-      at = reserve(kRunsRoom);
-    }
+  return runs(text, most, lines, [](char* at, const TriangleRun& run) {
     for (std::uint64_t starts = run.starts, thirds = run.thirds, ends = run.ends; starts != 0;
          starts &= starts - 1, thirds &= thirds - 1, ends &= ends - 1) {
       const char* const line = run.text + __builtin_ctzll(starts);
@@ -158,7 +155,6 @@ std::size_t ByuWriter::polygonsFromOneBased(std::string_view text, std::size_t m
       digitwords::store(minus + 1, digitwords::load(third + 1));
       at += run.text + __builtin_ctzll(ends) - line;
     }
+    return at;
   });
-  end(at);
-  return taken;
 }
