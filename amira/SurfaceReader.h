@@ -8,6 +8,7 @@
 #include "shared/CScan.h"
 #include "shared/LineReader.h"
 #include "shared/PlainNumber.h"
+#include "shared/TriangleRun.h"
 
 // The vertex buffer file, in the working directory. Written "wb" with the
 // vertex lines exactly as read, read back "rt", and left behind after the run.
@@ -83,6 +84,23 @@ public:
     return taken;
   }
 
+  // Opens the vertex buffer, hands its V lines to take(lines) in runs of
+  // whole lines as LineReader::nextLines gives them (the last perhaps
+  // without a line end) and closes it; stops where the buffer runs short.
+  // For a writer that echoes no line.
+  template <class TakeRun>
+  void readVertexRuns(TakeRun take) {
+    openVertexBuffer();
+    for (int left = vertices_; left > 0;) {
+      std::string_view lines;
+      std::size_t count = 0;
+      if (!bufferLines_->nextLines(lines, static_cast<std::size_t>(left), count)) break;
+      take(lines);
+      left -= static_cast<int>(count);
+    }
+    closeVertexBuffer();
+  }
+
   // Reads the next input line with "%d %d %d": the triangle's vertex numbers
   // as written, counted from 1; text after them is ignored. False, after
   // printing "Failed to read line" (no newline), when they are not all there
@@ -97,39 +115,72 @@ public:
   // Reads the T triangles in order as readTriangle does and hands each to
   // take(l, a, b, c), l from 1: a, b and c as PlainNumber when the line
   // writes all three plainly (shared/PlainNumber.h), else as int; a writer
-  // of either gives the same bytes. False as soon as a line fails.
-  template <class Take>
-  bool readTriangles(Take take) {
-    for (int l = 1; l <= triangles_; ++l) {
-      PlainNumber plain[3];
-      // The common line, three plain numbers and its line end right after
-      // the third, is read in place: no search for its end.
-      const std::string_view ahead = input_.unread();
-      const char* const stop = scanPlainTriangle(ahead, plain);
-      if (stop != nullptr && stop != ahead.data() + ahead.size() && *stop == '\n') {
-        input_.skip(static_cast<std::size_t>(stop - ahead.data()) + 1);
-        take(l, plain[0], plain[1], plain[2]);
-        continue;
+  // of either gives the same bytes. Without progress messages, the lines of
+  // the common shape (shared/TriangleRun.h) go in runs to
+  // takeRuns(text, most, lines) instead: the writer of runs takes such lines
+  // from the start of `text`, up to `most`, and returns their characters and
+  // sets `lines` to their number, giving the same bytes again. False as soon
+  // as a line fails.
+  template <class Take, class TakeRuns>
+  bool readTriangles(Take take, TakeRuns takeRuns) {
+    // After a line of another shape, this many lines are read one at a time
+    // before runs are looked for again: twice as many after each such line
+    // met in a row, so that a file of other lines is not searched at every
+    // line.
+    int oneAtATime = 0;
+    int backOff = 1;
+    for (int l = 1; l <= triangles_;) {
+      if (!verbose_ && oneAtATime == 0 && input_.unread().size() >= trianglerun::kReach) {
+        std::size_t lines = 0;
+        input_.skip(takeRuns(input_.unread(), static_cast<std::size_t>(triangles_ - l + 1), lines));
+        if (lines > 0) {
+          l += static_cast<int>(lines);
+          backOff = 1;
+          continue;
+        }
+        oneAtATime = backOff;
+        if (backOff < kLongestBackOff) backOff *= 2;
       }
-      std::string_view line;
-      int a = 0, b = 0, c = 0;
-      if (!input_.next(line)) {
-        failTriangle();
-        return false;
-      }
-      if (scanPlainTriangle(line, plain) != nullptr) {
-        take(l, plain[0], plain[1], plain[2]);
-      } else if (scanTriangle(line, a, b, c)) {
-        take(l, a, b, c);
-      } else {
-        failTriangle();
-        return false;
-      }
+      if (!readTriangleLine(l, take)) return false;
+      ++l;
+      if (oneAtATime > 0) --oneAtATime;
     }
     return true;
   }
 
 private:
+  static constexpr int kLongestBackOff = 1 << 12;
+
+  // Reads triangle line l and hands it to take as readTriangles does.
+  template <class Take>
+  bool readTriangleLine(int l, Take take) {
+    PlainNumber plain[3];
+    // The common line, three plain numbers and its line end right after
+    // the third, is read in place: no search for its end.
+    const std::string_view ahead = input_.unread();
+    const char* const stop = scanPlainTriangle(ahead, plain);
+    if (stop != nullptr && stop != ahead.data() + ahead.size() && *stop == '\n') {
+      input_.skip(static_cast<std::size_t>(stop - ahead.data()) + 1);
+      take(l, plain[0], plain[1], plain[2]);
+      return true;
+    }
+    std::string_view line;
+    int a = 0, b = 0, c = 0;
+    if (!input_.next(line)) {
+      failTriangle();
+      return false;
+    }
+    if (scanPlainTriangle(line, plain) != nullptr) {
+      take(l, plain[0], plain[1], plain[2]);
+    } else if (scanTriangle(line, a, b, c)) {
+      take(l, a, b, c);
+    } else {
+      failTriangle();
+      return false;
+    }
+    return true;
+  }
+
   // The white space at `at`, passed before each number of a triangle line,
   // so that cscan::integer finds the number at the start of the word it
   // reads at once: two blanks and seven digits would not fit in its eight

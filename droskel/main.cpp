@@ -52,11 +52,15 @@ bool writeVertices(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
 
 // False after "Failed to read line" when a triangle line is bad or missing.
 bool writePolygons(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
-  return surface.readTriangles([&](int l, auto a, auto b, auto c) {
-    byu.polygonFromOneBased(a, b, c);
-    if (verbose)
-      printProgress("printing triangles line %d/%d : ", l, surface.triangles(), byu.line());
-  });
+  return surface.readTriangles(
+      [&](int l, auto a, auto b, auto c) {
+        byu.polygonFromOneBased(a, b, c);
+        if (verbose)
+          printProgress("printing triangles line %d/%d : ", l, surface.triangles(), byu.line());
+      },
+      [&](std::string_view text, std::size_t most, std::size_t& lines) {
+        return byu.polygonsFromOneBased(text, most, lines);
+      });
 }
 
 }  // namespace

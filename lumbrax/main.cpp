@@ -28,8 +28,13 @@ void writeHeader(OffWriter& off, const SurfaceReader& surface, bool verbose) {
 }
 
 // Every buffered vertex line becomes one OFF vertex line: the line without its
-// first character (the blank or tab that leads it in Amira's files).
+// first character (the blank or tab that leads it in Amira's files). Without
+// progress messages, which echo each line, the lines go over in runs.
 void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
+  if (!verbose) {
+    surface.readVertexRuns([&](std::string_view lines) { off.verticesFromSurfaceLines(lines); });
+    return;
+  }
   surface.readVertexLines([&](int k, std::string_view line) {
     off.vertexFromSurfaceLine(line);
     if (verbose)
@@ -40,11 +45,15 @@ void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
 
 // False after "Failed to read line" when a triangle line is bad or missing.
 bool writeFaces(OffWriter& off, SurfaceReader& surface, bool verbose) {
-  return surface.readTriangles([&](int l, auto a, auto b, auto c) {
-    off.faceFromOneBased(a, b, c);
-    if (verbose)
-      printProgress("printing triangles line %d/%d : ", l, surface.triangles(), off.line());
-  });
+  return surface.readTriangles(
+      [&](int l, auto a, auto b, auto c) {
+        off.faceFromOneBased(a, b, c);
+        if (verbose)
+          printProgress("printing triangles line %d/%d : ", l, surface.triangles(), off.line());
+      },
+      [&](std::string_view text, std::size_t most, std::size_t& lines) {
+        return off.facesFromOneBased(text, most, lines);
+      });
 }
 
 }  // namespace

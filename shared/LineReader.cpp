@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "shared/ByteMasks.h"
 #include "shared/ReadFailure.h"
 
 LineReader::LineReader(std::FILE* file, const char* name, std::size_t blockSize)
@@ -98,21 +99,24 @@ bool LineReader::nextAcrossBlocks(std::string_view& line) {
 
 bool LineReader::nextLines(std::string_view& lines, std::size_t most, std::size_t& count) {
   const std::string_view ahead = unread();
-  std::size_t length = 0;
-  std::size_t found = 0;
-  for (; found < most; ++found) {
-    const std::size_t end = ahead.find('\n', length);
-    if (end == std::string_view::npos) break;
-    length = end + 1;
-  }
-  if (found == 0) {
+  // The line ends are counted at once: mostly the block holds no more than
+  // asked for, and the run is every whole line left in it.
+  const std::size_t ends = bytemasks::countOf('\n', ahead.data(), ahead.data() + ahead.size());
+  if (ends == 0) {
     if (!nextAcrossBlocks(lines)) return false;
     count = 1;
     return true;
   }
+  std::size_t length = 0;
+  if (ends <= most) {
+    length = ahead.rfind('\n') + 1;
+    count = ends;
+  } else {
+    for (std::size_t found = 0; found < most; ++found) length = ahead.find('\n', length) + 1;
+    count = most;
+  }
   lines = ahead.substr(0, length);
   begin_ += length;
-  count = found;
   return true;
 }
 

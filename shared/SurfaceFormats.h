@@ -47,12 +47,20 @@ protected:
   }
   // A line of at most three numbers and a few blanks, formatted between
   // begin() and end() straight into the output; line() then shows it there.
-  RecordText begin() {
-    char* at = out_.reserve(3 * cprint::room(6, 10) + 8);
-    begin_ = at;
-    return RecordText(at);
+  RecordText begin() { return RecordText(reserve(3 * cprint::room(6, 10) + 8)); }
+  // Room for `size` characters (well below the TextWriter's capacity) for
+  // text written straight into the output; end() takes it.
+  char* reserve(std::size_t size) {
+    begin_ = out_.reserve(size);
+    return begin_;
   }
   void end(const RecordText& text) { end(text.end()); }
+  // The lines of the common shape at the start of `text` (shared/TriangleRun.h),
+  // up to `most`, each run written by writeRun(at, run) at `at` in the
+  // output, which returns where its lines end: returns the characters of the
+  // lines and sets `lines` to their number. line() then shows the last lines.
+  template <class WriteRun>
+  std::size_t runs(std::string_view text, std::size_t most, std::size_t& lines, WriteRun writeRun);
   // The end of a line written at the cursor of begin() without RecordText.
   void end(char* stop) {
     out_.commit(stop);
@@ -61,7 +69,7 @@ protected:
 
 private:
   TextWriter& out_;
-  const char* begin_ = nullptr;
+  char* begin_ = nullptr;
   std::string_view line_;
 };
 
@@ -94,6 +102,9 @@ public:
       put(sourceLine.substr(1));
     }
   }
+  // Every line of `lines` as vertexFromSurfaceLine writes it: whole lines,
+  // the last perhaps without a line end. line() shows the last.
+  void verticesFromSurfaceLines(std::string_view lines);
   // "3 %d %d %d\n" with a - 1, b - 1, c - 1: a triangle whose vertices the
   // source counts from 1 (HyperMesh ASCII, Amira surface). 1 2 3 -> 3 0 1 2.
   void faceFromOneBased(int a, int b, int c) {
@@ -110,6 +121,11 @@ public:
     *at++ = '\n';
     end(at);
   }
+  // The same of the lines of the common shape at the start of `text`
+  // (shared/TriangleRun.h), from their text, up to `most` lines: returns
+  // their characters and sets `lines` to their number. line() shows the
+  // last lines.
+  std::size_t facesFromOneBased(std::string_view text, std::size_t most, std::size_t& lines);
 };
 
 // BYU, written by droskel and halvesk:
@@ -149,6 +165,11 @@ public:
     *at++ = '\n';
     end(at);
   }
+  // The same of the lines of the common shape at the start of `text`
+  // (shared/TriangleRun.h), from their text, up to `most` lines: returns
+  // their characters and sets `lines` to their number. line() shows the
+  // last lines.
+  std::size_t polygonsFromOneBased(std::string_view text, std::size_t most, std::size_t& lines);
   // "%d %d %d\n" with a + 1, b + 1, -(c + 1): a triangle whose vertices the
   // source counts from 0 (OFF). 0 1 2 -> 1 2 -3; a third number 0 gives -1.
   void polygonFromZeroBased(int a, int b, int c);

@@ -34,11 +34,13 @@ public:
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
-  // "%s"
+  // "%s". A text of half the buffer or more goes to the stream as it is,
+  // after what the buffer holds: copied through the buffer, it would cost a
+  // pass over it and gain no fewer writes.
   TextWriter& s(std::string_view text) {
-    if (text.size() > kCapacity - used_) {
+    if (text.size() > kCapacity - used_ || text.size() >= kCapacity / 2) {
       drain();
-      if (text.size() > kCapacity) {
+      if (text.size() >= kCapacity / 2) {
         std::fwrite(text.data(), 1, text.size(), file_);
         return *this;
       }

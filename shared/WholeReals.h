@@ -1,12 +1,11 @@
 // The tokens of a text that "%lf" reads whole, found 64 characters at a time.
 #pragma once
 
-#include <emmintrin.h>  // SSE2, which every x86-64 processor has
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "shared/ByteMasks.h"
 #include "shared/CScan.h"
 
 namespace wholereals {
@@ -23,22 +22,13 @@ struct CharBits {
 
 // CharBits of the 16 characters at `at`, read at once.
 inline CharBits charBits16(const char* at) {
-  const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const auto bitsOf = [](__m128i marks) {
-    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(marks)));
-  };
-  const auto equal = [chars](char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); };
-  // Characters from '\t' to '\r', and digits: their distance from the first
-  // of the range is no more than the range's last.
-  const auto within = [chars](char first, char last) {
-    const __m128i past = _mm_sub_epi8(chars, _mm_set1_epi8(first));
-    return _mm_cmpeq_epi8(_mm_min_epu8(past, _mm_set1_epi8(static_cast<char>(last - first))), past);
-  };
+  namespace bm = bytemasks;
+  const __m128i chars = bm::load(at);
   CharBits bits;
-  bits.space = bitsOf(_mm_or_si128(equal(' '), within('\t', '\r')));
-  bits.digits = bitsOf(within('0', '9'));
-  bits.points = bitsOf(equal('.'));
-  bits.signs = bitsOf(_mm_or_si128(equal('-'), equal('+')));
+  bits.space = bm::bits(_mm_or_si128(bm::equal(chars, ' '), bm::within(chars, '\t', '\r')));
+  bits.digits = bm::bits(bm::digits(chars));
+  bits.points = bm::bits(bm::equal(chars, '.'));
+  bits.signs = bm::bits(_mm_or_si128(bm::equal(chars, '-'), bm::equal(chars, '+')));
   return bits;
 }
 

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "shared/FileGuard.h"
+#include "shared/SurfaceFormats.h"
+#include "shared/TextWriter.h"
 #include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 
@@ -134,68 +136,146 @@ TEST_F(SurfaceReaderTest, LongLinesAreOneLine) {
   EXPECT_EQ(c, 2);
 }
 
-// The numbers of every triangle line as readTriangles hands them over,
-// plain or not, or as readTriangle reads them one line at a time.
-std::vector<long long> trianglesRead(const std::string& surface, bool oneAtATime) {
+// How a converter may take the triangle lines: readTriangles without
+// progress messages (runs of the common shape, the rest line by line),
+// readTriangles with them (line by line), or readTriangle one line at a
+// time with the writers of int, the general path that the others stand in
+// for.
+enum class Route { kRuns, kLines, kOneAtATime };
+
+// What OFF (or BYU) gets of the triangle lines of `surface` by a route, and
+// whether all T were read.
+std::string trianglesWritten(const std::string& surface, Route route, bool byu) {
   writeBytes("part.surf", surface);
   FileGuard input(std::fopen("part.surf", "rt"));
-  SurfaceReader reader(input.get(), "part.surf", false);
+  SurfaceReader reader(input.get(), "part.surf", route == Route::kLines);
   testing::internal::CaptureStdout();
   EXPECT_EQ(reader.findCounts(), 0);
-  std::vector<long long> numbers;
   bool read = true;
-  if (oneAtATime) {
+  std::string written = testfiles::written([&](TextWriter& out) {
+    OffWriter off(out);
+    ByuWriter polygons(out);
+    const auto take = [&](int, auto a, auto b, auto c) {
+      if (byu) {
+        polygons.polygonFromOneBased(a, b, c);
+      } else {
+        off.faceFromOneBased(a, b, c);
+      }
+    };
+    const auto takeRuns = [&](std::string_view text, std::size_t most, std::size_t& lines) {
+      return byu ? polygons.polygonsFromOneBased(text, most, lines)
+                 : off.facesFromOneBased(text, most, lines);
+    };
+    if (route != Route::kOneAtATime) {
+      read = reader.readTriangles(take, takeRuns);
+      return;
+    }
     for (int l = 1; read && l <= reader.triangles(); ++l) {
       int a = 0, b = 0, c = 0;
       read = reader.readTriangle(a, b, c);
-      if (read) numbers.insert(numbers.end(), {l, a, b, c});
+      if (read) take(l, a, b, c);
     }
-  } else {
-    const auto valueOf = [](auto number) {
-      if constexpr (std::is_same_v<decltype(number), PlainNumber>) {
-        return number.value();
-      } else {
-        return number;
-      }
-    };
-    read = reader.readTriangles([&](int l, auto a, auto b, auto c) {
-      numbers.insert(numbers.end(), {l, valueOf(a), valueOf(b), valueOf(c)});
-    });
-  }
-  numbers.push_back(read ? 1 : 0);
+  });
   testing::internal::GetCapturedStdout();
-  return numbers;
+  return written + (read ? "<all read>" : "<failed>");
 }
 
-// readTriangles, which reads the common line in place and hands plain
-// numbers on as text, reads what readTriangle reads: on lines of every form
-// that "%d %d %d" reads, repeated so that they cross the blocks of the
-// reader at every offset, and up to a line that does not scan.
-TEST_F(SurfaceReaderTest, ReadTrianglesReadsWhatReadTriangleReads) {
-  const char* const forms[] = {
-      "  1 2 3\n",       "  9999999 10000000 1\n", "\t7\t8\t9\n",     "1 2 3\r\n",
-      "+5 -6 007\n",     "1 2 3 4 more\n",         "12 34 56x\n",       "        1 2 3\n",
-      "2147483647 -2147483648 0\n",                "1234567 7654321 1000000\n"};
+// Triangle lines of the common shape and of every other form that
+// "%d %d %d" reads: lead, separators, numbers of one to eight digits, with
+// leading zeros, ending in 0 (2000 becomes 1999, 10 becomes 9, a digit
+// shorter), 0, signs, tabs, CR before the LF, text after the third.
+const char* const kTriangleForms[] = {
+    "  1 2 3\n",          "  9999999 10000000 1\n", "\t7\t8\t9\n",      "1 2 3\r\n",
+    "+5 -6 007\n",        "1 2 3 4 more\n",         "12 34 56x\n",       "        1 2 3\n",
+    "2147483647 -2147483648 0\n",                   "1234567 7654321 1000000\n",
+    "  12 345 6789\n",    "  20 2000 9999990\n",    "  10 1 2\n",        "  3 100 4\n",
+    "  5 6 1000000\n",    "  1000010 2 30\n",       "\t\t5 1 3\n",      " \t5 1 3\n",
+    "  5\t1 3\n",        "  5  1 3\n",             "   5 1 3\n",        " 5 1 3\n",
+    "5 1 3\n",            "  05 1 3\n",             "  0 1 3\n",         "  1 0 3\n",
+    "  12345678 1 2\n",   "  1 2 3 \n",             "  1 2 3\r\n",       "  1 2 3 4\n",
+    "  1 2 3x\n",         "  +1 2 3\n",             "  1234567 7654321 1111111\n",
+    "00  1 2 3\n",        "000 1 2 3\n",            "10  1 2 3\n"};
+
+// Lines that end the reading: too few numbers, an empty line, numbers past
+// the 32-bit range (each followed by a run of lines that is never read),
+// the input's end inside the lines.
+const std::string kLastLines[] = {
+    "",      "1 2\n",      "  1 2\n",              "  1\n",
+    "\n",    "  \n",       "  1 2x3\n",            "  12345678901 1 2\n",
+    "  2147483648 1 2\n",    "  1 2 99999999999\n", "  1 2 3"};
+
+// A line of the common shape of random numbers (one to seven digits, many
+// ending in zeros, powers of ten among them), or when `changed`, changed in
+// a way that "%d %d %d" still reads: white space added or made a tab, a
+// leading zero, a CR or a word before the line end, no lead.
+std::string randomTriangleLine(std::mt19937& random, bool changed) {
+  std::string line = random() % 3 == 0 ? "\t\t" : "  ";
+  for (int k = 0; k < 3; ++k) {
+    const int digits = 1 + static_cast<int>(random() % 7);
+    line += static_cast<char>('1' + random() % 9);
+    for (int d = 1; d < digits; ++d) {
+      line += random() % 3 == 0 ? '0' : static_cast<char>('0' + random() % 10);
+    }
+    line += k < 2 ? " " : "\n";
+  }
+  if (!changed) return line;
+  std::vector<std::size_t> spaces;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == ' ' || line[at] == '\t') spaces.push_back(at);
+  }
+  const std::size_t space = spaces[random() % spaces.size()];
+  switch (random() % 6) {
+    case 0: line.insert(space, 1, ' '); break;
+    case 1: line[space] = '\t'; break;
+    case 2: line.insert(line.size() - 1, "\r"); break;
+    case 3: line.insert(space + 1, "0"); break;
+    case 4: line.insert(line.size() - 1, " x"); break;
+    default: line.erase(0, 2); break;
+  }
+  return line;
+}
+
+// readTriangles, which writes runs of the common line from their text and
+// reads other lines one by one, gives the bytes of the general path: on
+// stretches of common lines, of their own and random, between lines of
+// every other form and random changed lines, so that the other lines fall
+// at every place of a run and of the reader's blocks; up to a line that
+// does not scan, and, when T is fewer than the lines, up to the T-th line
+// wherever it falls in a run.
+TEST_F(SurfaceReaderTest, ReadTrianglesWritesWhatTheGeneralPathWrites) {
+  std::mt19937 random(5);
   std::string triangles;
   int count = 0;
-  for (int round = 0; round < 4000; ++round) {
-    for (const char* form : forms) {
-      triangles += form;
+  for (int round = 0; round < 600; ++round) {
+    const std::size_t form = static_cast<std::size_t>(round) % (2 * std::size(kTriangleForms));
+    triangles += form < std::size(kTriangleForms) ? kTriangleForms[form]
+                                                  : randomTriangleLine(random, true);
+    ++count;
+    const int stretch = 1 + round % 23;
+    for (int k = 0; k < stretch; ++k) {
+      triangles += k % 2 == 0 ? "  " + std::to_string(round + 1) + " 3 " +
+                                    std::to_string(round * 10 + k) + "\n"
+                              : randomTriangleLine(random, false);
       ++count;
     }
-    triangles += std::string(static_cast<std::size_t>(round % 7), ' ') + "  " +
-                 std::to_string(round + 1) + " 3 " + std::to_string(round * 10) + "\n";
-    ++count;
   }
-  const std::string surface =
-      "Vertices 1\n\t0 0 0\nTriangles " + std::to_string(count + 1) + "\n" + triangles;
-  for (const std::string end : {"", "1 2\n", "1 2 3"}) {
-    SCOPED_TRACE("after the lines: \"" + end + "\"");
-    const std::vector<long long> inRuns = trianglesRead(surface + end, false);
-    const std::vector<long long> oneByOne = trianglesRead(surface + end, true);
-    EXPECT_EQ(inRuns.size(), oneByOne.size());
-    EXPECT_TRUE(inRuns == oneByOne);
-    EXPECT_EQ(inRuns.back(), end == "1 2 3" ? 1 : 0);
+  for (const int shorter : {-1, 0, 1, 2, 3, 5, 8}) {
+    for (const std::string& end : kLastLines) {
+      SCOPED_TRACE("T " + std::to_string(count - shorter) + " of " + std::to_string(count) +
+                   " lines, then \"" + end + "\"");
+      std::string unread;
+      if (end.size() > 1 && end.back() == '\n') {
+        for (int k = 0; k < 20; ++k) unread += "  1 2 3\n";
+      }
+      const std::string surface = "Vertices 1\n\t0 0 0\nTriangles " +
+                                  std::to_string(count - shorter) + "\n" + triangles + end +
+                                  unread;
+      for (const bool byu : {false, true}) {
+        const std::string expected = trianglesWritten(surface, Route::kOneAtATime, byu);
+        EXPECT_TRUE(trianglesWritten(surface, Route::kRuns, byu) == expected) << byu;
+        EXPECT_TRUE(trianglesWritten(surface, Route::kLines, byu) == expected) << byu;
+      }
+    }
   }
 }
 
