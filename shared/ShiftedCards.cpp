@@ -12,8 +12,6 @@ namespace {
 
 using digitwords::DigitShift;
 
-const DigitShift kUnchanged(0);
-
 // The fields of a line of numbers of digits alone, each followed by one
 // separator, taken in order. Where each field ends comes from the digits
 // of 48 characters at once (cardcolumns::columnBits): the non-digits of a
@@ -134,17 +132,23 @@ std::size_t shiftNodeCard(const char* line, const DigitShift& shift, char*& out)
 
 std::size_t shiftShellCard(const char* line, const DigitShift& shift, char*& out) {
   // The shape readShellColumns reads, its "\n" right after the columns:
-  // columns of the shape that columnDigitValues reads.
-  if (line[cardcolumns::kWidth] != '\n' || !cardcolumns::holdsNumbers(cardcolumns::columnBits(line))) {
+  // columns of the shape that columnDigitValues reads. The first two, the
+  // element and part numbers, are copied as they are: not when one has a
+  // leading zero, which "%8d" drops.
+  constexpr unsigned kCopied = 16;
+  const cardcolumns::ColumnBits bits = cardcolumns::columnBits(line);
+  if (line[cardcolumns::kWidth] != '\n' || !cardcolumns::holdsNumbers(bits) ||
+      (cardcolumns::leadingZeros(line, bits) & ((1U << kCopied) - 1)) != 0) {
     return 0;
   }
   const DigitShift nodes = shift;  // a copy the stores through `to` cannot change
-  const DigitShift unchanged = kUnchanged;
   char* to = out;
-  for (int column = 0; column < 6; ++column) {
+  digitwords::store(to, digitwords::load(line));
+  digitwords::store(to + 8, digitwords::load(line + 8));
+  to += kCopied;
+  for (unsigned column = kCopied; column < cardcolumns::kWidth; column += 8) {
     std::uint64_t sum = 0;
-    const std::uint64_t digits = digitwords::columnDigitValues(digitwords::load(line + 8 * column));
-    if (!(column < 2 ? unchanged : nodes).add(digits, sum)) return 0;
+    if (!nodes.add(digitwords::columnDigitValues(digitwords::load(line + column)), sum)) return 0;
     to = digitwords::printSumColumn(to, sum);
   }
   *to++ = '\n';
