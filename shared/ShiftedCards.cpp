@@ -3,9 +3,8 @@
 #include <emmintrin.h>  // SSE2, which every x86-64 processor has
 
 #include <cstdint>
-#include <string_view>
 
-#include "shared/KeywordCards.h"
+#include "shared/CardColumns.h"
 
 namespace keyword {
 
@@ -13,42 +12,48 @@ namespace {
 
 using digitwords::DigitShift;
 
-const DigitShift kUnchanged(0);
+// The fields of a line of numbers of digits alone, each followed by one
+// separator, taken in order. Where each field ends comes from the digits
+// of 48 characters at once (cardcolumns::columnBits): the non-digits of a
+// window are the ends of its fields, found without a scan from one field
+// to the next. A field of at most eight digits and its separator take at
+// most nine characters, so a window holds kFieldsPerWindow whole fields.
+class SeparatedFields {
+public:
+  static constexpr int kFieldsPerWindow = 5;
+  static_assert(kFieldsPerWindow * 9 <= cardcolumns::kWidth, "a window holds its fields");
 
-// The number of digits alone at `at` (at most eight) that `word` holds
-// the first characters of, when `after` follows them; else 0. Eight digits
-// followed by a ninth fail on the character after them.
-template <char kAfter>
-unsigned fieldDigits(const char* at, std::uint64_t word) {
-  const unsigned count = digitwords::leadingDigits(word);
-  return at[count] == kAfter ? count : 0;
-}
+  explicit SeparatedFields(const char* line) { lookAt(line); }
 
-// A number of digits alone at `at` followed by `kAfter`, shifted and written
-// "%d" at `out` with `kAfter` after it: the position after `kAfter`, or null.
-template <char kAfter>
-const char* shiftField(const char* at, const DigitShift& shift, char*& out) {
-  const std::uint64_t word = digitwords::load(at);
-  const unsigned count = fieldDigits<kAfter>(at, word);
-  std::uint64_t sum = 0;
-  if (count == 0 || !shift.add(digitwords::leadingDigitValues(word, count), sum)) return nullptr;
-  out = digitwords::printSum(out, sum);
-  *out++ = kAfter;
-  return at + count + 1;
-}
+  // Takes the next field: true when it is one to eight digits followed by
+  // `separator`, with `at` where it starts and `count` its digits.
+  bool next(char separator, const char*& at, unsigned& count) {
+    // Bits past the window are set: after at most kFieldsPerWindow fields,
+    // each of which ends within it, some bit is left.
+    const auto end = static_cast<unsigned>(__builtin_ctzll(others_));
+    others_ &= others_ - 1;
+    at = window_ + start_;
+    count = end - start_;
+    start_ = end + 1;
+    return count - 1 < 8 && window_[end] == separator;
+  }
+  // The next window, from the next field's start on: once kFieldsPerWindow
+  // fields were taken from this one.
+  void moveOn() { lookAt(position()); }
+  // Where the next field starts.
+  const char* position() const { return window_ + start_; }
 
-// The same unchanged, copied as it is: null also for a number with a leading
-// zero, which "%d" drops.
-template <char kAfter>
-const char* copyField(const char* at, char*& out) {
-  const std::uint64_t word = digitwords::load(at);
-  const unsigned count = fieldDigits<kAfter>(at, word);
-  if (count == 0 || (count > 1 && at[0] == '0')) return nullptr;
-  digitwords::store(out, word);
-  out[count] = kAfter;
-  out += count + 1;
-  return at + count + 1;
-}
+private:
+  void lookAt(const char* at) {
+    window_ = at;
+    start_ = 0;
+    others_ = ~cardcolumns::columnBits(at).digits;
+  }
+
+  const char* window_ = nullptr;
+  unsigned start_ = 0;
+  std::uint64_t others_ = 0;  // bit i: the character i places into the window is no digit
+};
 
 // Copies the text at `from` through its first "\n" to `to`, sixteen
 // characters at a time (so up to fifteen more are read and written), within
@@ -73,13 +78,41 @@ constexpr std::size_t kRestReach = kShiftedReach - 8 - 16;
 std::size_t shiftSolidCard(const char* line, const DigitShift& shift, char*& out) {
   const DigitShift nodes = shift;  // a copy the stores through `to` cannot change
   char* to = out;
-  const char* at = copyField<','>(line, to);  // the element number
-  if (at != nullptr) at = copyField<','>(at, to);  // the part number
-  for (int node = 0; node < 7 && at != nullptr; ++node) at = shiftField<','>(at, nodes, to);
-  if (at != nullptr) at = shiftField<'\n'>(at, nodes, to);
-  if (at == nullptr) return 0;
+  SeparatedFields fields(line);
+  const char* at = nullptr;
+  unsigned count = 0;
+  // The element and part numbers, copied as they are: not one with a
+  // leading zero, which "%d" drops.
+  const auto copyNumber = [&] {
+    if (!fields.next(',', at, count) || (count > 1 && at[0] == '0')) return false;
+    digitwords::store(to, digitwords::load(at));
+    to[count] = ',';
+    to += count + 1;
+    return true;
+  };
+  const auto shiftNode = [&](char separator) {
+    std::uint64_t sum = 0;
+    if (!fields.next(separator, at, count) ||
+        !nodes.add(digitwords::leadingDigitValues(digitwords::load(at), count), sum)) {
+      return false;
+    }
+    to = digitwords::printSum(to, sum);
+    *to++ = separator;
+    return true;
+  };
+  // Two numbers and three nodes from the first window, five nodes from the next.
+  static_assert(SeparatedFields::kFieldsPerWindow == 5, "the fields of each window");
+  if (!copyNumber() || !copyNumber()) return 0;
+  for (int node = 0; node < 3; ++node) {
+    if (!shiftNode(',')) return 0;
+  }
+  fields.moveOn();
+  for (int node = 3; node < 7; ++node) {
+    if (!shiftNode(',')) return 0;
+  }
+  if (!shiftNode('\n')) return 0;
   out = to;
-  return static_cast<std::size_t>(at - line);
+  return static_cast<std::size_t>(fields.position() - line);
 }
 
 std::size_t shiftNodeCard(const char* line, const DigitShift& shift, char*& out) {
@@ -98,21 +131,29 @@ std::size_t shiftNodeCard(const char* line, const DigitShift& shift, char*& out)
 }
 
 std::size_t shiftShellCard(const char* line, const DigitShift& shift, char*& out) {
-  ShellCard card;
-  if (line[48] != '\n' || !readShellColumns(std::string_view(line, 49), card)) return 0;
-  // Its columns are of the shape that columnDigitValues reads.
+  // The shape readShellColumns reads, its "\n" right after the columns:
+  // columns of the shape that columnDigitValues reads. The first two, the
+  // element and part numbers, are copied as they are: not when one has a
+  // leading zero, which "%8d" drops.
+  constexpr unsigned kCopied = 16;
+  const cardcolumns::ColumnBits bits = cardcolumns::columnBits(line);
+  if (line[cardcolumns::kWidth] != '\n' || !cardcolumns::holdsNumbers(bits) ||
+      (cardcolumns::leadingZeros(line, bits) & ((1U << kCopied) - 1)) != 0) {
+    return 0;
+  }
   const DigitShift nodes = shift;  // a copy the stores through `to` cannot change
-  const DigitShift unchanged = kUnchanged;
   char* to = out;
-  for (int column = 0; column < 6; ++column) {
+  digitwords::store(to, digitwords::load(line));
+  digitwords::store(to + 8, digitwords::load(line + 8));
+  to += kCopied;
+  for (unsigned column = kCopied; column < cardcolumns::kWidth; column += 8) {
     std::uint64_t sum = 0;
-    const std::uint64_t digits = digitwords::columnDigitValues(digitwords::load(line + 8 * column));
-    if (!(column < 2 ? unchanged : nodes).add(digits, sum)) return 0;
+    if (!nodes.add(digitwords::columnDigitValues(digitwords::load(line + column)), sum)) return 0;
     to = digitwords::printSumColumn(to, sum);
   }
   *to++ = '\n';
   out = to;
-  return 49;
+  return cardcolumns::kWidth + 1;
 }
 
 std::size_t copyLine(const char* line, char*& out) {

@@ -32,7 +32,8 @@ std::size_t shiftNodeCard(const char* line, const digitwords::DigitShift& shift,
 
 // A shell card of readShellColumns' shape with its "\n" right after the
 // sixth column, written as writeShellCard writes it with the nodes shifted
-// by `nodes`.
+// by `nodes`: the element and part columns as they are (so a line where
+// either has a leading zero, which "%8d" drops, is left).
 std::size_t shiftShellCard(const char* line, const digitwords::DigitShift& nodes, char*& out);
 
 // A line as it is, for one that is not renumbered: left when its "\n" does

@@ -187,19 +187,29 @@ void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWrit
 // from their start, counting them in `lineNumber`: where the first line it
 // leaves starts. take(line, start, end) writes at `end` what passLine would
 // write for the line at `line`, `start` characters into the run, and returns
-// its length, or 0 to leave it.
+// its length, or 0 to leave it. The output's room is asked for a batch of
+// lines at a time.
 template <typename Take>
 std::size_t takeLines(std::string_view lines, std::size_t start, TextWriter& out,
                       long long& lineNumber, Take take) {
+  constexpr std::size_t kBatch = 16;  // lines a call for room covers
   if (lines.size() < keyword::kShiftedReach) return start;
   const std::size_t last = lines.size() - keyword::kShiftedReach;
   while (start <= last) {
-    char* end = out.reserve(keyword::kShiftedReach);
-    const std::size_t length = take(lines.data() + start, start, end);
-    if (length == 0) break;
+    char* end = out.reserve(kBatch * keyword::kShiftedReach);
+    const char* const batchEnd = end + (kBatch - 1) * keyword::kShiftedReach;
+    do {
+      char* lineEnd = end;  // a line left may have moved it
+      const std::size_t length = take(lines.data() + start, start, lineEnd);
+      if (length == 0) {
+        out.commit(end);
+        return start;
+      }
+      end = lineEnd;
+      start += length;
+      ++lineNumber;
+    } while (start <= last && end <= batchEnd);
     out.commit(end);
-    start += length;
-    ++lineNumber;
   }
   return start;
 }

@@ -169,6 +169,17 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
       {"5 2 1 1 3 4 5 6 7 8\n", 5, "copy"},
       {"5,2,1,,3,4,5,6,7,8\n", 5, "copy"},
       {"5,2,1,\t3,4,5,6,7,8,9\n", 5, "copy"},
+      // The fields' ends are found 48 characters at a time, five fields a
+      // window: the longest card, a fifth field ending at the window's
+      // last possible place, a fault in each window.
+      {"12345678,12345678,12345678,12345678,12345678,12345678,12345678,12345678,12345678,"
+       "12345678\n", 1, "solid copy"},
+      {"12345678,12345678,12345678,12345678,12345678,1,2,3,4,5\n", -1, "solid copy"},
+      {"12345678,12345678,12345678,12345678,123456789,1,2,3,4,5\n", 0, "copy"},
+      {"1,2,3,4,5,6,7,8,9,123456789\n", 0, "copy"},
+      {"1,2,3,4,5,6,7;8,9,10\n", 0, "copy"},
+      {"1,2,3,4;5,6,7,8,9,10\n", 0, "copy"},
+      {"1,2,3,4,5,,7,8,9,10\n", 0, "copy"},
       // Node cards: the number shifted, the rest as it is.
       {"12,0.500000,-1.250000,3.000000\n", 1000, "node copy"},
       {"99999999,0.5,1,2\n", 1, "copy"},
@@ -189,6 +200,8 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
       {"       1       299999999       4       5       6\n", 1, "copy"},
       {"       1       2 1234567       4       5       6\n", 2147483647, "copy"},
       {"       1       2      03       4       5       6\n", 0, "shell copy"},
+      {"      01       2       3       4       5       6\n", 0, "copy"},  // left to the general path
+      {"       1000000002       3       4       5       6\n", 0, "copy"},
       {"       1       2       3       4       5       6\r\n", 0, "copy"},
       {"       1       2       3       4       5       6 \n", 0, "copy"},
       {"       1       2       3       4       5      -6\n", 0, "copy"},
