@@ -51,6 +51,13 @@ bool inColumns(std::string_view line, cardcolumns::ColumnBits& bits) {
   return cardcolumns::holdsNumbers(bits) && !isDigit(line[cardcolumns::kWidth]);
 }
 
+// The values of a line in columns (inColumns) into the card.
+void storeColumns(const char* line, ShellCard& card) {
+  Values<6> values;
+  cardcolumns::values(line, values.data());
+  store(fieldsOf(card), values);
+}
+
 // The card of a line in columns (inColumns), whose first number is the one
 // wanted: its node columns as text when they hold what "%8d" writes, else
 // its values.
@@ -59,11 +66,9 @@ void takeColumns(std::string_view line, const cardcolumns::ColumnBits& bits,
   // The node columns are columns 2 to 5, from bit 16 on.
   if (cardcolumns::leadingZeros(line.data(), bits) >> 16 == 0) {
     found.nodeColumns = std::string_view(line.data() + 16, kNodeColumns);
-    return;
+  } else {
+    storeColumns(line.data(), found.card);
   }
-  Values<6> values;
-  cardcolumns::values(line.data(), values.data());
-  store(fieldsOf(found.card), values);
 }
 
 // The shape "%d,%d,..." gives a card: numbers of digits alone (no blank or
@@ -116,9 +121,7 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
 
 bool readShellColumns(std::string_view line, ShellCard& card) {
   if (cardcolumns::ColumnBits bits; !inColumns(line, bits)) return false;
-  Values<6> values;
-  cardcolumns::values(line.data(), values.data());
-  store(fieldsOf(card), values);
+  storeColumns(line.data(), card);
   return true;
 }
 
