@@ -1,5 +1,4 @@
 // pelmora: writes new shells with the connectivity of listed shells of a keyword file.
-#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>

@@ -140,8 +140,8 @@ void writeShellCard(TextWriter& out, const ShellCard& card);
 void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found);
 // That card and then its thickness line (thicknessLine): the two lines of a
 // new shell. Inline, and the common lines copied at their known sizes:
-// first columns of two numbers below 10^8, node columns taken as text and
-// a thickness line of four values below 10^7 in magnitude.
+// first columns of 16 characters, node columns taken as text and a
+// thickness line of four values that fill their 16 characters.
 inline void writeShellAndThickness(TextWriter& out, std::string_view firstColumns,
                                    const FoundShellCard& found, std::string_view thickness) {
   constexpr std::size_t kFirst = 16;
