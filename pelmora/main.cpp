@@ -1,5 +1,4 @@
 // pelmora: writes new shells with the connectivity of listed shells of a keyword file.
-#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -46,27 +45,6 @@ int findShellSection(LineReader& lines) {
     }
   }
   return 0;
-}
-
-// Reads on to the card of shell `wanted`: the first line that begins with
-// that number and reads as a whole shell card. Other lines that begin with
-// it (a thickness line such as 3.00000000 ..., a node card) are passed
-// over. False at the end of the file.
-bool findShellCard(LineReader& lines, int wanted, keyword::FoundShellCard& card) {
-  for (;;) {
-    // The common card, in the columns of "%8d" with its line end right
-    // after them, is read in place: no search for its end.
-    std::size_t length = 0;
-    const bool found = keyword::scanColumnCardOf(lines.unread(), wanted, card, length);
-    if (length != 0) {
-      lines.skip(length);
-      if (found) return true;
-      continue;
-    }
-    std::string_view line;
-    if (!lines.next(line)) return false;
-    if (keyword::scanShellCardOf(line, wanted, card)) return true;
-  }
 }
 
 }  // namespace
@@ -133,10 +111,13 @@ int main(int argc, char** argv) {
                   previous);
       return -7;
     }
-    // The card's line stays readable until the next line is read: the
-    // new card takes its node columns from there.
+    // The card is the first line that begins with that number and reads
+    // as a whole shell card: other lines that begin with it (a thickness
+    // line such as 3.00000000 ..., a node card) are passed over. Its line
+    // stays readable until the next line is read: the new card takes its
+    // node columns from there.
     keyword::FoundShellCard card;
-    if (!findShellCard(lines, wanted, card)) {
+    if (!keyword::findShellCardOf(lines, wanted, card)) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
     }
@@ -144,8 +125,7 @@ int main(int argc, char** argv) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
     }
-    keyword::writeShellCard(out, numbering.columns(), card);
-    out.s(thicknessLine);
+    keyword::writeShellAndThickness(out, numbering.columns(), card, thicknessLine);
     numbering.next();
     previous = wanted;
   }

@@ -1,5 +1,6 @@
 // Six numbers in the columns of "%8d", as a shell card holds them, looked at
-// 48 characters at once with SSE2.
+// 48 characters at once with SSE2; and the line of "%16.8f" values that
+// follows a card in a shell section, passed over 16 characters at a time.
 #pragma once
 
 #include <emmintrin.h>  // SSE2, which every x86-64 processor has
@@ -26,18 +27,26 @@ inline __m128i load16(const char* at) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
 
+inline __m128i equal(__m128i chars, char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); }
+
+// All ones in the bytes that hold a decimal digit: a digit's distance from
+// '0' is at most 9, any other byte's is more.
+inline __m128i digitsAmong(__m128i chars) {
+  const __m128i fromZero = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+  return _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+}
+
+inline unsigned maskOf(__m128i marked) { return static_cast<unsigned>(_mm_movemask_epi8(marked)); }
+
 // The bits of the characters marked in each 16 of the 48 at `at`.
 template <class Mark>
 std::uint64_t bitsOf(const char* at, Mark mark) {
   std::uint64_t bits = 0;
   for (unsigned part = 0; part < 3; ++part) {
-    const auto marked = static_cast<unsigned>(_mm_movemask_epi8(mark(load16(at + 16 * part))));
-    bits |= static_cast<std::uint64_t>(marked) << (16 * part);
+    bits |= static_cast<std::uint64_t>(maskOf(mark(load16(at + 16 * part)))) << (16 * part);
   }
   return bits;
 }
-
-inline __m128i equal(__m128i chars, char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); }
 
 constexpr std::uint64_t kFirstOfEach = 0x010101010101ULL;  // each column's first character
 constexpr std::uint64_t kLastOfEach = kFirstOfEach << 7;   // and its last
@@ -50,11 +59,7 @@ inline ColumnBits columnBits(const char* at) {
   using namespace detail;
   ColumnBits bits;
   bits.blanks = bitsOf(at, [](__m128i chars) { return equal(chars, ' '); });
-  bits.digits = bitsOf(at, [](__m128i chars) {
-    // A digit's distance from '0' is at most 9; any other byte's is more.
-    const __m128i fromZero = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
-    return _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
-  });
+  bits.digits = bitsOf(at, digitsAmong);
   return bits;
 }
 
@@ -113,6 +118,32 @@ inline std::uint64_t leadingZeros(const char* at, const ColumnBits& bits) {
   // One added to a column's blanks is the bit of its first digit; a zero
   // that is the column's last character is the number 0 itself.
   return zeros & (bits.blanks + kFirstOfEach) & ~kLastOfEach;
+}
+
+// A line of four "%16.8f" values, as a thickness line holds them, and its "\n".
+constexpr std::size_t kDecimalLine = 65;
+
+// kDecimalLine when the `size` characters at `at` begin with a line of
+// that length that begins with blanks (or none), then digits (or none) and
+// a '.' within its first 16 characters, as a line of "%16.8f" values does;
+// else 0. Such a line holds no shell card: "%d" stops at the '.' (or fails
+// on it), and no "%d" reads a '.'.
+inline std::size_t decimalLineLength(const char* at, std::size_t size) {
+  using namespace detail;
+  if (size < kDecimalLine) return 0;
+  __m128i chars = load16(at);
+  const unsigned blanks = maskOf(equal(chars, ' '));
+  const unsigned digits = maskOf(digitsAmong(chars));
+  // One added to the leading blanks is the bit of the character after
+  // them; added to the digits from there on, it carries past them.
+  const unsigned afterBlanks = ~blanks & (blanks + 1);
+  const unsigned afterDigits = ~digits & (digits + afterBlanks);
+  if ((maskOf(equal(chars, '.')) & afterDigits) == 0) return 0;
+  __m128i ends = equal(chars, '\n');
+  for (std::size_t part = 1; part < 4; ++part) {
+    ends = _mm_or_si128(ends, equal(load16(at + 16 * part), '\n'));
+  }
+  return maskOf(ends) == 0 && at[kDecimalLine - 1] == '\n' ? kDecimalLine : 0;
 }
 
 }  // namespace cardcolumns

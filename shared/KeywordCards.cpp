@@ -51,20 +51,23 @@ bool inColumns(std::string_view line, cardcolumns::ColumnBits& bits) {
   return cardcolumns::holdsNumbers(bits) && !isDigit(line[cardcolumns::kWidth]);
 }
 
-// The four node columns of a card in columns: 32 characters.
-constexpr std::size_t kNodeColumns = 32;
+// The values of a line in columns (inColumns) into the card.
+void storeColumns(const char* line, ShellCard& card) {
+  Values<6> values;
+  cardcolumns::values(line, values.data());
+  store(fieldsOf(card), values);
+}
 
 // The card of a line in columns (inColumns), whose first number is the one
-// wanted: its values, and its node columns as text when they hold what
-// "%8d" writes.
+// wanted: its node columns as text when they hold what "%8d" writes, else
+// its values.
 void takeColumns(std::string_view line, const cardcolumns::ColumnBits& bits,
                  FoundShellCard& found) {
-  Values<6> values;
-  cardcolumns::values(line.data(), values.data());
-  store(fieldsOf(found.card), values);
   // The node columns are columns 2 to 5, from bit 16 on.
   if (cardcolumns::leadingZeros(line.data(), bits) >> 16 == 0) {
     found.nodeColumns = std::string_view(line.data() + 16, kNodeColumns);
+  } else {
+    storeColumns(line.data(), found.card);
   }
 }
 
@@ -118,9 +121,7 @@ int scanIntegers(std::string_view line, const char* at, int* const* fields, int 
 
 bool readShellColumns(std::string_view line, ShellCard& card) {
   if (cardcolumns::ColumnBits bits; !inColumns(line, bits)) return false;
-  Values<6> values;
-  cardcolumns::values(line.data(), values.data());
-  store(fieldsOf(card), values);
+  storeColumns(line.data(), card);
   return true;
 }
 
@@ -150,6 +151,23 @@ bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
   if (static_cast<int>(cardcolumns::firstValue(text.data())) != number) return false;
   takeColumns(text.substr(0, length), bits, found);
   return true;
+}
+
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found) {
+  for (;;) {
+    const std::string_view ahead = lines.unread();
+    std::size_t length = 0;
+    const bool isCard = scanColumnCardOf(ahead, number, found, length);
+    if (length == 0) length = cardcolumns::decimalLineLength(ahead.data(), ahead.size());
+    if (length != 0) {
+      lines.skip(length);
+      if (isCard) return true;
+      continue;
+    }
+    std::string_view line;
+    if (!lines.next(line)) return false;
+    if (scanShellCardOf(line, number, found)) return true;
+  }
 }
 
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
@@ -223,18 +241,11 @@ void writeShellCard(TextWriter& out, const ShellCard& card) {
 
 void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found) {
   RecordText text(out.reserve(firstColumns.size() + 4 * cprint::room(0, 8) + 1));
-  // Texts of a size known here are copied without a call: the common first
-  // columns, two of eight characters, and the node columns.
-  constexpr std::size_t kCommonFirst = 16;
-  if (firstColumns.size() == kCommonFirst) {
-    text.s(std::string_view(firstColumns.data(), kCommonFirst));
-  } else {
-    text.s(firstColumns);
-  }
+  text.s(firstColumns);
   if (found.nodeColumns.empty()) {
     for (int node : found.card.nodes) text.d(node, 8);
   } else {
-    text.s(std::string_view(found.nodeColumns.data(), kNodeColumns));
+    text.s(found.nodeColumns);
   }
   out.commit(text.c('\n').end());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -62,9 +63,12 @@ int scanShellCard(std::string_view line, ShellCard& card);
 // scanShellCard, for a caller that has a faster path of its own for the rest.
 bool readShellColumns(std::string_view line, ShellCard& card);
 
-// A shell card as scanShellCardOf finds it: its values, and the text of its
-// four node columns when the line holds them in the columns of "%8d" as it
-// writes their values (else empty), for a copy of the card to take as it is.
+// A shell card as scanShellCardOf finds it: the text of its four node
+// columns when the line holds them in the columns of "%8d" as it writes
+// their values, for a copy of the card to take as it is; else empty, and
+// the card's values. With the text the values are not read: the card keeps
+// what it held.
+constexpr std::size_t kNodeColumns = 32;  // the node columns' text: four of eight
 struct FoundShellCard {
   ShellCard card;
   std::string_view nodeColumns;
@@ -97,6 +101,14 @@ inline bool scanShellCardOf(std::string_view line, int number, FoundShellCard& f
 bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
                       std::size_t& length);
 
+// Reads on to the card of shell `number` (above 0): the first line that
+// scanShellCardOf finds it in. False at the end of the input. The common
+// lines are read in place, without a search for their end: a card that
+// scanColumnCardOf reads, and a line of the shape of a thickness line,
+// "%16.8f" values, which holds no card (cardcolumns::decimalLineLength).
+// The card's line stays readable until the next line is read.
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found);
+
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
 int scanShellNodes(std::string_view line, int& number, int nodes[4]);
@@ -126,6 +138,33 @@ void writeShellCard(TextWriter& out, const ShellCard& card);
 // The same of a found card with other first columns, its number and part:
 // `firstColumns` is their text as "%8d%8d" writes them (CardNumbering).
 void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found);
+// That card and then its thickness line (thicknessLine): the two lines of a
+// new shell. Inline, and the common lines copied at their known sizes:
+// first columns of 16 characters, node columns taken as text and a
+// thickness line of four values that fill their 16 characters.
+inline void writeShellAndThickness(TextWriter& out, std::string_view firstColumns,
+                                   const FoundShellCard& found, std::string_view thickness) {
+  constexpr std::size_t kFirst = 16;
+  constexpr std::size_t kThickness = 65;
+  if (firstColumns.size() != kFirst || found.nodeColumns.empty() ||
+      thickness.size() != kThickness) {
+    writeShellCard(out, firstColumns, found);
+    out.s(thickness);
+    return;
+  }
+  char* const at = out.reserve(kFirst + kNodeColumns + 1 + kThickness);
+  std::memcpy(at, firstColumns.data(), kFirst);
+  std::memcpy(at + kFirst, found.nodeColumns.data(), kNodeColumns);
+  at[kFirst + kNodeColumns] = '\n';
+  // 16 characters at a time and then the last: a copy of more at once is
+  // no longer a few moves but a string instruction.
+  char* const line = at + kFirst + kNodeColumns + 1;
+  for (std::size_t from = 0; from + 16 < kThickness; from += 16) {
+    std::memcpy(line + from, thickness.data() + from, 16);
+  }
+  line[kThickness - 1] = thickness[kThickness - 1];
+  out.commit(line + kThickness);
+}
 // "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
 // Every new shell of a run gets the same line: it is formatted once.
 std::string thicknessLine(double thickness);

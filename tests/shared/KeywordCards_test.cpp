@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/CardColumns.h"
 #include "shared/FileGuard.h"
+#include "shared/LineReader.h"
 #include "shared/TextWriter.h"
 #include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
@@ -85,10 +87,16 @@ TEST(KeywordCards, ShellCardScan) {
     EXPECT_EQ(card.number, row.expected.number);
     EXPECT_EQ(card.part, row.expected.part);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(card.nodes[i], row.expected.nodes[i]) << "node " << i;
-    // The card of a given shell: a whole card that begins with that number.
+    // The card of a given shell: a whole card that begins with that number,
+    // its node columns as "%8d" writes them or else its values.
     keyword::FoundShellCard of{kEarlierShell, {}};
     EXPECT_EQ(keyword::scanShellCardOf(row.line, row.expected.number, of), row.count == 6);
-    if (row.count == 6) {
+    if (row.count == 6 && !of.nodeColumns.empty()) {
+      char columns[64];
+      std::snprintf(columns, sizeof columns, "%8d%8d%8d%8d", row.expected.nodes[0],
+                    row.expected.nodes[1], row.expected.nodes[2], row.expected.nodes[3]);
+      EXPECT_EQ(of.nodeColumns, columns);
+    } else if (row.count == 6) {
       EXPECT_EQ(of.card.number, row.expected.number);
       EXPECT_EQ(of.card.part, row.expected.part);
       for (int i = 0; i < 4; ++i) {
@@ -110,12 +118,18 @@ TEST(KeywordCards, ShellCardScan) {
 // A card read in place from the text read ahead, against the first line of
 // that text read as a line: either the line is left to the line scan, with
 // nothing stored, or exactly that line is taken and the same card found.
+// A line passed over in place as one of "%16.8f" values is exactly that
+// line, and no whole card.
 void expectInPlaceLikeLine(const std::string& text) {
   SCOPED_TRACE("\"" + escaping::escaped(text) + "\"");
   const std::size_t end = text.find('\n');
   const std::string line = end == std::string::npos ? text : text.substr(0, end + 1);
   keyword::ShellCard read = kEarlierShell;
-  keyword::scanShellCard(line, read);
+  const bool whole = keyword::scanShellCard(line, read) == 6;
+  if (const std::size_t passed = cardcolumns::decimalLineLength(text.data(), text.size())) {
+    EXPECT_EQ(passed, line.size());
+    EXPECT_FALSE(whole);
+  }
   for (const int number : {read.number, read.number ^ 1}) {
     const keyword::FoundShellCard before{kEarlierShell, "x"};
     keyword::FoundShellCard inPlace = before;
@@ -139,7 +153,11 @@ void expectInPlaceLikeLine(const std::string& text) {
 // by the end of the text: 1 to 8 digits, 9 and 10, zeros that lead, signs,
 // blanks and a tab where a digit is expected, a digit right after a
 // column, a line shorter than its columns, CR LF, the last line without a
-// line end; then random cards with a few bytes changed.
+// line end; lines at the edges of the thickness line's shape: the '.'
+// right after the blanks, at the 16th character and past it, a sign or a
+// tab before it, a line end before the 65th character or after it, CR LF,
+// a card of that length with a '.' or none; then random cards and thickness lines
+// with a few bytes changed.
 TEST(KeywordCards, ColumnCardReadInPlace) {
   const char* const lines[] = {
       "       1       2       3       4       5       6\n",
@@ -161,6 +179,25 @@ TEST(KeywordCards, ColumnCardReadInPlace) {
       "       1       2       3       4       5\n",
       "       1       2\n",
       "      0.50000000      0.50000000      0.50000000      0.50000000\n",
+      "      3.00000000      3.00000000      3.00000000      3.00000000\n",
+      "12345678.5000000      3.00000000      3.00000000      3.00000000\n",
+      "123456789012345.      3.00000000      3.00000000      3.00000000\n",
+      ".500000000000000      3.00000000      3.00000000      3.00000000\n",
+      "               .      3.00000000      3.00000000      3.00000000\n",
+      "1234567890123456.5000000000000000000000000000000000000000000000\n",
+      "                1.5000000000000000000000000000000000000000000000\n",
+      "     -0.50000000     -0.50000000     -0.50000000     -0.50000000\n",
+      "\t     0.50000000      0.50000000      0.50000000      0.50000000\n",
+      "     +0.50000000      0.50000000      0.50000000      0.50000000\n",
+      "      0,50000000      0.50000000      0.50000000      0.50000000\n",
+      "      0.50000000      0.50000000      0.50000000      0.5000000\n",
+      "      0.50000000      0.50000000      0.50000000      0.500000000\n",
+      "      0.50000000      0.50000000      0.50000000      0.50000000\r\n",
+      "      0.50000000      0.50000000\n      0.50000000      0.5000000\n",
+      "      0.50000000      0.50000000      0.50000000      0.50000000",
+      "       1.      2       3       4       5       6                \n",
+      "       1       2       3       4       5       6                \n",
+      "       1       2       3       4       5       6.               \n",
       "\n",
   };
   const std::string thickness =
@@ -169,6 +206,8 @@ TEST(KeywordCards, ColumnCardReadInPlace) {
     expectInPlaceLikeLine(line);
     expectInPlaceLikeLine(line + thickness);
   }
+  // The common thickness line is passed over in place.
+  EXPECT_EQ(cardcolumns::decimalLineLength(thickness.data(), thickness.size()), thickness.size());
   std::mt19937 random(4242);
   const char alphabet[] = "0123456789 \n\r\t-+x";
   for (int round = 0; round < 20000; ++round) {
@@ -186,6 +225,88 @@ TEST(KeywordCards, ColumnCardReadInPlace) {
     text += ends[random() % 5];
     if (random() % 2 == 0) text += thickness;
     expectInPlaceLikeLine(text);
+    if (testing::Test::HasFailure()) return;
+  }
+  const char decimalAlphabet[] = "0123456789 \n\r\t-+.,x";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int value = 0; value < 4; ++value) {
+      char field[64];
+      const double magnitude = static_cast<double>(random() % 100000000) / 1000.0;
+      std::snprintf(field, sizeof field, "%16.8f",
+                    magnitude / static_cast<double>(1 << random() % 20));
+      text += field;
+    }
+    text += '\n';
+    for (int change = static_cast<int>(random() % 3); change > 0; --change) {
+      text[random() % text.size()] = decimalAlphabet[random() % (sizeof decimalAlphabet - 1)];
+    }
+    if (random() % 2 == 0) text += "       1       2       3       4       5       6\n";
+    expectInPlaceLikeLine(text);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// The search for cards in place against the same search a whole line at a
+// time (LineReader::next, scanShellCardOf), through blocks so small that
+// lines lie across them: the same cards found for the same numbers, and the
+// same text left after them. The input is cards in columns, each with its
+// thickness line, among other lines, with a few bytes changed.
+TEST(KeywordCards, CardSearchInPlaceLikeLineByLine) {
+  std::mt19937 random(31337);
+  const char* const others[] = {"$ comment\n",
+                                "*ELEMENT_SHELL_THICKNESS\n",
+                                "1 2 3 4 5 6\n",
+                                "      12       2       3       4       5\n",
+                                "\n",
+                                "       7,0.5,1.5,2.5\n"};
+  const char alphabet[] = "0123456789 \n\r\t-+.x";
+  const std::size_t blockSizes[] = {1, 16, 49, 65, 100, 4096};
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    for (int shell = 1; shell <= 30; ++shell) {
+      char card[128];
+      const auto node = [&random] {
+        return static_cast<unsigned>(random() % 100000000 >> random() % 27);
+      };
+      std::snprintf(card, sizeof card, "%8d%8u%8u%8u%8u%8u\n", shell, node(), node(), node(),
+                    node(), node());
+      text += card;
+      text += keyword::thicknessLine(static_cast<double>(random() % 1000) / 8.0);
+      if (random() % 8 == 0) text += others[random() % (sizeof others / sizeof others[0])];
+    }
+    for (int change = static_cast<int>(random() % 6); change > 0; --change) {
+      text[random() % text.size()] = alphabet[random() % (sizeof alphabet - 1)];
+    }
+    const std::size_t blockSize = blockSizes[random() % (sizeof blockSizes / sizeof blockSizes[0])];
+    FileGuard inPlaceFile(testfiles::fileWith(text));
+    FileGuard byLineFile(testfiles::fileWith(text));
+    ASSERT_NE(inPlaceFile.get(), nullptr);
+    ASSERT_NE(byLineFile.get(), nullptr);
+    LineReader inPlace(inPlaceFile.get(), "in place", blockSize);
+    LineReader byLine(byLineFile.get(), "by line", blockSize);
+    SCOPED_TRACE("\"" + escaping::escaped(text) + "\", blocks of " + std::to_string(blockSize));
+    for (int wanted = 1 + static_cast<int>(random() % 3); wanted <= 32;
+         wanted += 1 + static_cast<int>(random() % 3)) {
+      keyword::FoundShellCard found{kEarlierShell, {}};
+      const bool isFound = keyword::findShellCardOf(inPlace, wanted, found);
+      keyword::FoundShellCard expected{kEarlierShell, {}};
+      bool isExpected = false;
+      for (std::string_view line; !isExpected && byLine.next(line);) {
+        isExpected = keyword::scanShellCardOf(line, wanted, expected);
+      }
+      ASSERT_EQ(isFound, isExpected) << "shell " << wanted;
+      if (!isFound) break;
+      EXPECT_EQ(found.nodeColumns, expected.nodeColumns) << "shell " << wanted;
+      if (found.nodeColumns.empty()) {
+        EXPECT_EQ(valuesOf(found.card), valuesOf(expected.card)) << "shell " << wanted;
+      }
+    }
+    std::string restInPlace;
+    std::string restByLine;
+    for (std::string_view line; inPlace.next(line);) restInPlace += line;
+    for (std::string_view line; byLine.next(line);) restByLine += line;
+    EXPECT_EQ(restInPlace, restByLine);
     if (testing::Test::HasFailure()) return;
   }
 }
@@ -453,6 +574,22 @@ TEST(KeywordCards, Writers) {
             "      2.50000000      2.50000000      2.50000000      2.50000000\n");
   EXPECT_EQ(keyword::thicknessLine(-1234567.123456789),
             "-1234567.12345679-1234567.12345679-1234567.12345679-1234567.12345679\n");
+  // A new shell's two lines: the card of a found card with other first
+  // columns, its node columns taken as text or written from their values,
+  // and its thickness line, at the common sizes and past them.
+  const std::string wideThickness = keyword::thicknessLine(-1234567.123456789);
+  const std::string columns = "       3       4       5       6";
+  for (const std::string_view first : {"       1       2", "123456789       2", ""}) {
+    for (const std::string_view nodeColumns : {std::string_view(columns), std::string_view()}) {
+      for (const std::string& thickness : {keyword::thicknessLine(2.5), wideThickness}) {
+        const keyword::FoundShellCard found{keyword::ShellCard{9, 9, {3, 4, 5, 6}}, nodeColumns};
+        EXPECT_EQ(testfiles::written([&](TextWriter& out) {
+                    keyword::writeShellAndThickness(out, first, found, thickness);
+                  }),
+                  std::string(first) + columns + "\n" + thickness);
+      }
+    }
+  }
   EXPECT_EQ(testfiles::written([](TextWriter& out) {
               keyword::writeSolidCard(out,
                                       keyword::SolidCard{1, 1, {2, 3, 4, 5, 6, 7, 8, 9}});
