@@ -10,7 +10,9 @@
 
 namespace bytemasks {
 
-inline __m128i load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+inline __m128i load(const char* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
 inline void store(char* at, __m128i chars) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(at), chars);
 }
@@ -33,11 +35,15 @@ inline std::uint64_t bits(__m128i marks) {
   return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(marks)));
 }
 
-// The bits of the 64 characters at `at` that mark(chars) marks, 16 at a time.
-template <class Mark>
-std::uint64_t bits64(const char* at, Mark mark) {
+// The bits of the kCount characters at `at` (a multiple of 16, at most 64)
+// that mark(chars) marks, 16 at a time.
+template <unsigned kCount = 64, class Mark>
+std::uint64_t bitsOf(const char* at, Mark mark) {
+  static_assert(kCount % 16 == 0 && kCount <= 64, "whole blocks of 16 within one word");
   std::uint64_t result = 0;
-  for (unsigned block = 0; block < 64; block += 16) result |= bits(mark(load(at + block))) << block;
+  for (unsigned block = 0; block < kCount; block += 16) {
+    result |= bits(mark(load(at + block))) << block;
+  }
   return result;
 }
 

@@ -3,11 +3,10 @@
 // follows a card in a shell section, passed over 16 characters at a time.
 #pragma once
 
-#include <emmintrin.h>  // SSE2, which every x86-64 processor has
-
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/ByteMasks.h"
 #include "shared/DigitWords.h"
 
 namespace cardcolumns {
@@ -23,30 +22,7 @@ struct ColumnBits {
 
 namespace detail {
 
-inline __m128i load16(const char* at) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-
-inline __m128i equal(__m128i chars, char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); }
-
-// All ones in the bytes that hold a decimal digit: a digit's distance from
-// '0' is at most 9, any other byte's is more.
-inline __m128i digitsAmong(__m128i chars) {
-  const __m128i fromZero = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
-  return _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
-}
-
-inline unsigned maskOf(__m128i marked) { return static_cast<unsigned>(_mm_movemask_epi8(marked)); }
-
-// The bits of the characters marked in each 16 of the 48 at `at`.
-template <class Mark>
-std::uint64_t bitsOf(const char* at, Mark mark) {
-  std::uint64_t bits = 0;
-  for (unsigned part = 0; part < 3; ++part) {
-    bits |= static_cast<std::uint64_t>(maskOf(mark(load16(at + 16 * part)))) << (16 * part);
-  }
-  return bits;
-}
+namespace bm = bytemasks;
 
 constexpr std::uint64_t kFirstOfEach = 0x010101010101ULL;  // each column's first character
 constexpr std::uint64_t kLastOfEach = kFirstOfEach << 7;   // and its last
@@ -58,8 +34,8 @@ constexpr std::uint64_t kAll = (std::uint64_t{1} << kWidth) - 1;
 inline ColumnBits columnBits(const char* at) {
   using namespace detail;
   ColumnBits bits;
-  bits.blanks = bitsOf(at, [](__m128i chars) { return equal(chars, ' '); });
-  bits.digits = bitsOf(at, digitsAmong);
+  bits.blanks = bm::bitsOf<kWidth>(at, [](__m128i chars) { return bm::equal(chars, ' '); });
+  bits.digits = bm::bitsOf<kWidth>(at, bm::digits);
   return bits;
 }
 
@@ -91,7 +67,7 @@ inline std::uint32_t firstValue(const char* at) {
 // each below 10^8, read the same way a 16-character part at a time.
 inline void values(const char* at, std::uint32_t numbers[6]) {
   const auto fours = [](const char* from) {
-    const __m128i digits = _mm_and_si128(detail::load16(from), _mm_set1_epi8(0x0F));
+    const __m128i digits = _mm_and_si128(bytemasks::load(from), _mm_set1_epi8(0x0F));
     // Each 16-bit lane: ten times its first digit (the low byte) plus its second.
     const __m128i tens =
         _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10));
@@ -114,7 +90,8 @@ inline void values(const char* at, std::uint32_t numbers[6]) {
 // ("00000012", "      01"): for each such column c, a bit among 8c to 8c + 7.
 inline std::uint64_t leadingZeros(const char* at, const ColumnBits& bits) {
   using namespace detail;
-  const std::uint64_t zeros = bitsOf(at, [](__m128i chars) { return equal(chars, '0'); });
+  const std::uint64_t zeros =
+      bm::bitsOf<kWidth>(at, [](__m128i chars) { return bm::equal(chars, '0'); });
   // One added to a column's blanks is the bit of its first digit; a zero
   // that is the column's last character is the number 0 itself.
   return zeros & (bits.blanks + kFirstOfEach) & ~kLastOfEach;
@@ -131,19 +108,16 @@ constexpr std::size_t kDecimalLine = 65;
 inline std::size_t decimalLineLength(const char* at, std::size_t size) {
   using namespace detail;
   if (size < kDecimalLine) return 0;
-  __m128i chars = load16(at);
-  const unsigned blanks = maskOf(equal(chars, ' '));
-  const unsigned digits = maskOf(digitsAmong(chars));
+  const __m128i chars = bm::load(at);
+  const std::uint64_t blanks = bm::bits(bm::equal(chars, ' '));
+  const std::uint64_t digits = bm::bits(bm::digits(chars));
   // One added to the leading blanks is the bit of the character after
   // them; added to the digits from there on, it carries past them.
-  const unsigned afterBlanks = ~blanks & (blanks + 1);
-  const unsigned afterDigits = ~digits & (digits + afterBlanks);
-  if ((maskOf(equal(chars, '.')) & afterDigits) == 0) return 0;
-  __m128i ends = equal(chars, '\n');
-  for (std::size_t part = 1; part < 4; ++part) {
-    ends = _mm_or_si128(ends, equal(load16(at + 16 * part), '\n'));
-  }
-  return maskOf(ends) == 0 && at[kDecimalLine - 1] == '\n' ? kDecimalLine : 0;
+  const std::uint64_t afterBlanks = ~blanks & (blanks + 1);
+  const std::uint64_t afterDigits = ~digits & (digits + afterBlanks);
+  if ((bm::bits(bm::equal(chars, '.')) & afterDigits) == 0) return 0;
+  const std::uint64_t ends = bm::bitsOf(at, [](__m128i part) { return bm::equal(part, '\n'); });
+  return ends == 0 && at[kDecimalLine - 1] == '\n' ? kDecimalLine : 0;
 }
 
 }  // namespace cardcolumns

@@ -1,9 +1,8 @@
 #include "shared/ShiftedCards.h"
 
-#include <emmintrin.h>  // SSE2, which every x86-64 processor has
-
 #include <cstdint>
 
+#include "shared/ByteMasks.h"
 #include "shared/CardColumns.h"
 
 namespace keyword {
@@ -59,12 +58,11 @@ private:
 // characters at a time (so up to fifteen more are read and written), within
 // `most` characters: the length copied, or 0 without a "\n" there.
 std::size_t copyThroughLineEnd(const char* from, char* to, std::size_t most) {
-  const __m128i newline = _mm_set1_epi8('\n');
   for (std::size_t done = 0; done < most; done += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + done), chunk);
-    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, newline)));
-    if (ends != 0) return done + static_cast<std::size_t>(__builtin_ctz(ends)) + 1;
+    const __m128i chunk = bytemasks::load(from + done);
+    bytemasks::store(to + done, chunk);
+    const std::uint64_t ends = bytemasks::bits(bytemasks::equal(chunk, '\n'));
+    if (ends != 0) return done + static_cast<std::size_t>(__builtin_ctzll(ends)) + 1;
   }
   return 0;
 }

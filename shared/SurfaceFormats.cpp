@@ -61,7 +61,7 @@ void OffWriter::verticesFromSurfaceLines(std::string_view lines) {
   constexpr std::size_t kMoved = 64;
   constexpr std::size_t kRoom = 2 * kMoved + 48;  // the lines that end in one block, and 48
   for (const char* block = line; after - block >= 64 + 48; block += 64) {
-    std::uint64_t ends = bm::bits64(block, [](__m128i chars) { return bm::equal(chars, '\n'); });
+    std::uint64_t ends = bm::bitsOf(block, [](__m128i chars) { return bm::equal(chars, '\n'); });
     if (ends == 0) continue;
     char* at = reserve(kRoom);
     for (; ends != 0; ends &= ends - 1) {

@@ -74,7 +74,7 @@ inline bool find(const char* at, std::size_t most, TriangleRun& run) {
   // white space.
   broken |= numberStarts & (zeros | ~digits);
   if (bm::bits(tabs) != 0) {
-    broken |= separators & bm::bits64(at, [](__m128i chars) { return bm::equal(chars, '\t'); });
+    broken |= separators & bm::bitsOf(at, [](__m128i chars) { return bm::equal(chars, '\t'); });
   }
   const std::uint64_t twoDigits = digits & digits >> 1;
   const std::uint64_t fourDigits = twoDigits & twoDigits >> 2;

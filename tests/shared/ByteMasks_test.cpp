@@ -45,13 +45,13 @@ TEST(ByteMasks, CountOfCountsEveryMatch) {
   }
 }
 
-// Bit i of bits64 is the test of character i; bitCount counts the bits.
+// Bit i of bitsOf is the test of character i; bitCount counts the bits.
 TEST(ByteMasks, Bits64MarksEachCharacterInPlace) {
   std::mt19937 random(11);
   for (int round = 0; round < 200; ++round) {
     char text[64];
     for (char& ch : text) ch = "0 9\n/:\t"[random() % 7];
-    const std::uint64_t digits = bytemasks::bits64(text, bytemasks::digits);
+    const std::uint64_t digits = bytemasks::bitsOf(text, bytemasks::digits);
     std::uint64_t expected = 0;
     unsigned count = 0;
     for (unsigned i = 0; i < 64; ++i) {
