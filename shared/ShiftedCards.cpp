@@ -160,12 +160,4 @@ std::size_t copyLine(const char* line, char*& out) {
   return length;
 }
 
-bool cannotBeShellCard(const char* line) {
-  const unsigned blanks = digitwords::leadingBlanks(digitwords::load(line));
-  const char* at = line + blanks;
-  at += *at == '-' || *at == '+' ? 1 : 0;
-  const unsigned digits = digitwords::leadingDigits(digitwords::load(at));
-  return blanks < 8 && digits < 8 && at[digits] == '.';
-}
-
 }  // namespace keyword

@@ -40,10 +40,4 @@ std::size_t shiftShellCard(const char* line, const digitwords::DigitShift& nodes
 // not come within about `kShiftedReach` characters.
 std::size_t copyLine(const char* line, char*& out);
 
-// True for a line that scanShellCard cannot read as a whole card: after
-// blanks (fewer than eight), a sign or none and digits (fewer than eight, or
-// none), a ".": "%d" stops at the point, and the next "%d" fails on it. The
-// thickness line of a shell card is of this kind. False tells nothing.
-bool cannotBeShellCard(const char* line);
-
 }  // namespace keyword

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shared/CScan.h"
+#include "shared/CardColumns.h"
 #include "shared/FileGuard.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
@@ -237,7 +238,7 @@ std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& node
   }
   if (!run.shellMode || run.shellNum.given || run.shellVal.given) return start;
   return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
-    if (run.thicknessNext && keyword::cannotBeShellCard(line)) {
+    if (run.thicknessNext && cardcolumns::decimalLineLength(line, keyword::kShiftedReach) != 0) {
       const std::size_t length = keyword::copyLine(line, end);
       if (length == 0 || marks.any(at, length)) return std::size_t{0};
       run.thicknessNext = false;

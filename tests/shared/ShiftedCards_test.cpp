@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "shared/CardColumns.h"
 #include "shared/KeywordCards.h"
 
 namespace {
@@ -40,6 +41,10 @@ std::string fastResult(const Input& input, Path path) {
   if (length == 0) return "declined";
   EXPECT_EQ(length, input.line.size()) << "the length taken";
   return out.substr(0, static_cast<std::size_t>(end - out.data()));
+}
+
+bool passedAsThickness(const Input& input) {
+  return cardcolumns::decimalLineLength(input.text.data(), kShiftedReach) != 0;
 }
 
 bool fits32(long long value) { return value >= INT_MIN && value <= INT_MAX; }
@@ -87,8 +92,9 @@ std::string generalNode(const std::string& line, long long shift) {
 
 // Runs every fast path on `text` with `shift` and checks each against its
 // general path. `taken` lists the paths that must take the line ("solid",
-// "node", "shell", "copy"); the others may decline. A line that
-// cannotBeShellCard passes over must read as no shell card.
+// "node", "shell", "copy"); the others may decline. A line that wendimar
+// passes over as a thickness line (cardcolumns::decimalLineLength) must
+// read as no shell card.
 void expectLikeGeneral(const std::string& text, long long shift, const std::string& taken = "") {
   SCOPED_TRACE("\"" + text + "\" + " + std::to_string(shift));
   const Input input = inputOf(text);
@@ -126,7 +132,7 @@ void expectLikeGeneral(const std::string& text, long long shift, const std::stri
   }
   // A line it passes over as no shell card reads as none, with the general
   // scan and with sscanf.
-  if (keyword::cannotBeShellCard(input.text.data())) {
+  if (passedAsThickness(input)) {
     keyword::ShellCard card;
     EXPECT_LT(keyword::scanShellCard(input.line, card), 6);
     int v[6];
@@ -208,11 +214,15 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
       {"       1       2       3       4       5\n", 0, "copy"},
       {"       1       2       3       4       5       6", 0, ""},
       {"      0.50000000      0.50000000      0.50000000      0.50000000\n", 0, "copy thickness"},
-      {"-1234567.12345679-1234567.12345679\n", 0, "copy thickness"},
-      {"       .5\n", 0, "copy thickness"},
-      {"+.5\n", 0, "copy thickness"},
-      {"12345678.5\n", 0, "copy"},  // eight digits: left to the general scan
-      {"        0.5\n", 0, "copy"},  // eight blanks
+      {"12345678.5000000      0.50000000      0.50000000      0.50000000\n", 0, "copy thickness"},
+      // Other decimal lines are left to the general scan: a sign, another length.
+      {"     -0.50000000      0.50000000      0.50000000      0.50000000\n", 0, "copy"},
+      {"      0.50000000      0.50000000      0.50000000      0.5000000\n", 0, "copy"},
+      {"-1234567.12345679-1234567.12345679\n", 0, "copy"},
+      {"       .5\n", 0, "copy"},
+      {"+.5\n", 0, "copy"},
+      {"12345678.5\n", 0, "copy"},
+      {"        0.5\n", 0, "copy"},
       {"\t0.5\n", 0, "copy"},
       {"0 .5\n", 0, "copy"},
       {"*ELEMENT_SHELL\n", 0, "copy"},
@@ -220,7 +230,7 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
   };
   for (const Row& row : rows) {
     expectLikeGeneral(row.text, row.shift, row.taken);
-    EXPECT_EQ(keyword::cannotBeShellCard(inputOf(row.text).text.data()),
+    EXPECT_EQ(passedAsThickness(inputOf(row.text)),
               std::string(row.taken).find("thickness") != std::string::npos)
         << "\"" << row.text << "\" passed over as no shell card";
   }
