@@ -43,10 +43,7 @@ SurfaceReader::SurfaceReader(std::FILE* input, const char* inputName, bool verbo
 SurfaceReader::~SurfaceReader() { closeVertexBuffer(); }
 
 bool SurfaceReader::findLineWith(std::string_view word, std::string_view& line) {
-  while (!contains(line, word)) {
-    if (!input_.next(line)) return false;
-  }
-  return true;
+  return contains(line, word) || input_.nextWith(word, line);
 }
 
 int SurfaceReader::findCounts() {

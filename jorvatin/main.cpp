@@ -70,11 +70,9 @@ int main(int argc, char** argv) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return -3;
   }
-  while (!keyword::contains(line, keyword::kNode)) {
-    if (!reader.next(line)) {
-      std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
-      return -4;
-    }
+  if (!keyword::contains(line, keyword::kNode) && !reader.nextWith(keyword::kNode, line)) {
+    std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
+    return -4;
   }
 
   // The first line after the keyword; comment lines before the first card

@@ -38,11 +38,10 @@ int findShellSection(LineReader& lines) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return -3;
   }
-  while (!keyword::contains(line, keyword::kShellComment)) {
-    if (!lines.next(line)) {
-      std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
-      return -4;
-    }
+  if (!keyword::contains(line, keyword::kShellComment) &&
+      !lines.nextWith(keyword::kShellComment, line)) {
+    std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
+    return -4;
   }
   return 0;
 }

@@ -70,11 +70,10 @@ int findShellSection(LineReader& lines) {
     std::fputs("Failed to read first line of fout (.k) file\n", stdout);
     return -3;
   }
-  while (!keyword::contains(line, keyword::kShellComment)) {
-    if (!lines.next(line)) {
-      std::fputs("Reached end of fout (.k) file before finding shells\n", stdout);
-      return -4;
-    }
+  if (!keyword::contains(line, keyword::kShellComment) &&
+      !lines.nextWith(keyword::kShellComment, line)) {
+    std::fputs("Reached end of fout (.k) file before finding shells\n", stdout);
+    return -4;
   }
   if (!lines.next(line)) {
     std::fputs("Expected line '$' before shells\n", stdout);

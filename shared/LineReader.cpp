@@ -97,6 +97,25 @@ bool LineReader::nextAcrossBlocks(std::string_view& line) {
   }
 }
 
+bool LineReader::nextWith(std::string_view text, std::string_view& line) {
+  for (;;) {
+    const std::string_view ahead = unread();
+    const std::size_t found = ahead.find(text);
+    if (found != std::string_view::npos) {
+      // Its line starts after the line end before it.
+      const std::size_t before = ahead.rfind('\n', found);
+      skip(before == std::string_view::npos ? 0 : before + 1);
+      return next(line);
+    }
+    // No whole line read ahead holds it; the last one, which the block may
+    // hold in part, is read whole and looked at alone.
+    const std::size_t last = ahead.rfind('\n');
+    if (last != std::string_view::npos) skip(last + 1);
+    if (!next(line)) return false;
+    if (line.find(text) != std::string_view::npos) return true;
+  }
+}
+
 bool LineReader::nextLines(std::string_view& lines, std::size_t most, std::size_t& count) {
   const std::string_view ahead = unread();
   // The line ends are counted at once: mostly the block holds no more than

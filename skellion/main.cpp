@@ -189,11 +189,9 @@ int main(int argc, char** argv) {
     std::fputs("Failed to read first line of .vtk file\n", stdout);
     return -3;
   }
-  while (line.find(kNormals) == std::string_view::npos) {
-    if (!reader.next(line)) {
-      std::fputs("Reached end of file before finding 'NORMALS'\n", stdout);
-      return -4;
-    }
+  if (line.find(kNormals) == std::string_view::npos && !reader.nextWith(kNormals, line)) {
+    std::fputs("Reached end of file before finding 'NORMALS'\n", stdout);
+    return -4;
   }
   if (verbose) {
     std::fputs("found line: ", stdout);

@@ -60,18 +60,10 @@ bool isKeywordOrComment(std::string_view line) {
 // printing `atEnd`, when the file ends first.
 bool findFirstCard(LineReader& keywordFile, std::string_view& line, std::string_view keywordText,
                    const char* atEnd) {
-  auto readOn = [&]() {
-    if (keywordFile.next(line)) return true;
-    std::fputs(atEnd, stdout);
-    return false;
-  };
-  while (!keyword::contains(line, keywordText)) {
-    if (!readOn()) return false;
-  }
-  while (isKeywordOrComment(line)) {
-    if (!readOn()) return false;
-  }
-  return true;
+  bool found = keyword::contains(line, keywordText) || keywordFile.nextWith(keywordText, line);
+  while (found && isKeywordOrComment(line)) found = keywordFile.next(line);
+  if (!found) std::fputs(atEnd, stdout);
+  return found;
 }
 
 // Fills x, y, z of the nodeNum records from the first cards after "*NODE".
@@ -110,11 +102,9 @@ bool readNormals(LineReader& vtkFile, NodeRecord* nodes, int nodeNum, bool verbo
     std::fputs("Failed to read first line of fnorm (.vtk) file\n", stdout);
     return false;
   }
-  while (!keyword::contains(line, "NORMALS")) {
-    if (!vtkFile.next(line)) {
-      std::fputs("Reached end of fnorm (.vtk) file before finding normals\n", stdout);
-      return false;
-    }
+  if (!keyword::contains(line, "NORMALS") && !vtkFile.nextWith("NORMALS", line)) {
+    std::fputs("Reached end of fnorm (.vtk) file before finding normals\n", stdout);
+    return false;
   }
   StreamScanner numbers(vtkFile);
   for (int i = 0; i < nodeNum; ++i) {

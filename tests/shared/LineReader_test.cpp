@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/FileGuard.h"
@@ -16,6 +17,7 @@ using testfiles::fileWith;
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 // The lines of `text`, each with its "\n"; the last may have none.
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -65,6 +67,7 @@ const Row kRows[] = {
     {"lines of many lengths", "1\n22\n333\n4444\n55555\n666666\n7777777\n88888888\n999999999\n"},
     {"a 5,000-character line", "short\n" + kLongLine + "\nafter\n"},
     {"a 5,000-character last line without a line end", "short\n" + kLongLine},
+    {"a keyword twice among lines", "POINTS 2\n1 2 3\nNORMALS Normals\n4 5 6\nNORMALS\n"},
 };
 
 const std::size_t kBlockSizes[] = {1, 2, 3, 4, 5, 6, 7, 64, 4096, std::size_t{1} << 20};
@@ -117,6 +120,29 @@ TEST(LineReader, NextLinesGivesAtMostTheLinesAskedFor) {
       }
       EXPECT_EQ(read, lines);
       EXPECT_FALSE(reader.nextLines(run, most, count));
+    });
+  }
+}
+
+// nextWith() stops at the same line as a search line by line, and next()
+// goes on after it: for texts found in the first line, in later ones, in
+// lines across blocks, in the last line without a line end, and not at all.
+TEST(LineReader, NextWithStopsWhereALineByLineSearchStops) {
+  for (const std::string_view text : {"a"sv, "3"sv, "xx"sv, "NORMALS"sv, "r"sv, "\r"sv, "\0b"sv, "none"sv}) {
+    SCOPED_TRACE("text \"" + std::string(text) + "\"");
+    forEveryRowAndBlockSize([text](LineReader& reader, const std::vector<std::string>& lines) {
+      std::size_t holding = 0;
+      while (holding < lines.size() && lines[holding].find(text) == std::string::npos) ++holding;
+      std::string_view line;
+      ASSERT_EQ(reader.nextWith(text, line), holding < lines.size());
+      if (holding == lines.size()) {
+        EXPECT_FALSE(reader.next(line));
+        return;
+      }
+      EXPECT_EQ(line, lines[holding]);
+      const std::vector<std::string> after(lines.begin() + static_cast<std::ptrdiff_t>(holding) + 1,
+                                           lines.end());
+      EXPECT_EQ(readAll(reader), after);
     });
   }
 }
