@@ -24,10 +24,13 @@
 // writer holds through drainLiveWriters().
 class TextWriter {
 public:
-  // Characters collected before they go to the stream in one write: 64 KiB,
-  // small enough to stay in the processor's cache until the system copies
-  // it out (larger buffers measured slower).
-  static constexpr std::size_t kCapacity = std::size_t{1} << 16;
+  // Characters collected before they go to the stream in one write: 256 KiB.
+  // Each write costs the system a fixed amount besides the copy, so fewer
+  // and larger writes save time (on a 200 MB output, 64 KiB writes took
+  // about a third more system time), while the buffer and a 64 KiB input
+  // block still stay in the processor's cache until the system copies them
+  // (1 MiB measured slower for a program that writes most of what it reads).
+  static constexpr std::size_t kCapacity = std::size_t{1} << 18;
 
   TextWriter(std::FILE* file, const char* name);
   ~TextWriter();
