@@ -1,9 +1,11 @@
 // Not a yardstick: the least a program that reads its input and writes its
-// output through user space takes here. Copies the input to the output in
-// 64 KiB blocks with unbuffered fread and fwrite, as the suite's programs
-// move their text, and does nothing else. cp may copy inside the system
+// output through user space takes here. Copies the input to the output,
+// read in 64 KiB blocks and written 256 KiB at a time with unbuffered fread
+// and fwrite, as the suite's programs move their text, and does nothing
+// else. cp may copy inside the system
 // and need no user-space copy at all, so it can be faster than this.
 // block_copy INPUT OUTPUT
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -14,10 +16,18 @@ int main(int argc, char** argv) {
   if (in == nullptr || out == nullptr) return 1;
   std::setvbuf(in, nullptr, _IONBF, 0);
   std::setvbuf(out, nullptr, _IONBF, 0);
-  std::vector<char> block(std::size_t{1} << 16);
+  constexpr std::size_t kRead = std::size_t{1} << 16;
+  constexpr std::size_t kWrite = std::size_t{1} << 18;
+  std::vector<char> block(kWrite);
+  std::size_t used = 0;
   std::size_t got = 0;
-  while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
-    if (std::fwrite(block.data(), 1, got, out) != got) return 1;
+  while ((got = std::fread(block.data() + used, 1, std::min(kRead, kWrite - used), in)) > 0) {
+    used += got;
+    if (used == kWrite) {
+      if (std::fwrite(block.data(), 1, used, out) != used) return 1;
+      used = 0;
+    }
   }
+  if (std::fwrite(block.data(), 1, used, out) != used) return 1;
   return std::ferror(in) != 0 || std::fclose(out) != 0 ? 1 : 0;
 }
