@@ -28,25 +28,22 @@ SolidCards::SolidCards(const digitwords::DigitShift& nodes) : nodes_(nodes) {
 
 std::size_t SolidCards::shift(const char* line, char*& out) {
   static_assert(kBlocks * 16 <= kShiftedReach, "the blocks within the reach");
-  __m128i blocks[kBlocks];
-  __m128i classes[kBlocks];
-  __m128i same = _mm_set1_epi8(-1);
+  __m128i same = _mm_andnot_si128(_mm_and_si128(bm::equal(bm::load(line), '0'), notZero_),
+                                  _mm_set1_epi8(-1));
   for (unsigned block = 0; block < kBlocks; ++block) {
-    blocks[block] = bm::load(line + 16 * block);
-    classes[block] = classOf(blocks[block]);
-    same = _mm_and_si128(same, _mm_or_si128(_mm_cmpeq_epi8(classes[block], classes_[block]),
+    const __m128i classes = classOf(bm::load(line + 16 * block));
+    same = _mm_and_si128(same, _mm_or_si128(_mm_cmpeq_epi8(classes, classes_[block]),
                                             pastEnd_[block]));
   }
-  same = _mm_andnot_si128(_mm_and_si128(bm::equal(blocks[0], '0'), notZero_), same);
   if (bm::bits(same) == 0xFFFF) {
-    if (shiftInPlace(line, blocks, out)) {
+    if (shiftInPlace(line, out)) {
       out += length_;
       return length_;
     }
     return shiftSolidCard(line, nodes_, out);
   }
   const std::size_t length = shiftSolidCard(line, nodes_, out);
-  if (length != 0) learn(classes, length);
+  if (length != 0) learn(line, length);
   return length;
 }
 
@@ -55,9 +52,11 @@ std::size_t SolidCards::shift(const char* line, char*& out) {
 // node is written as the eight characters that end where it does, so the
 // first node must end eight characters into the card or more; a card
 // whose first node ends before leaves no layout.
-void SolidCards::learn(const __m128i (&classes)[kBlocks], std::size_t length) {
+void SolidCards::learn(const char* line, std::size_t length) {
+  __m128i classes[kBlocks];
   std::uint64_t others[2] = {0, 0};  // characters 0 to 63, 64 on
   for (unsigned block = 0; block < kBlocks; ++block) {
+    classes[block] = classOf(bm::load(line + 16 * block));
     const std::uint64_t digits = bm::bits(_mm_cmpeq_epi8(classes[block], _mm_set1_epi8(9)));
     others[block / 4] |= (~digits & 0xFFFF) << (16 * (block % 4));
   }
@@ -103,8 +102,10 @@ void SolidCards::learn(const __m128i (&classes)[kBlocks], std::size_t length) {
 // first: what a node's store writes of the card before the node is written
 // again by the nodes before it. False when a sum is out of range or has
 // another number of digits than its node.
-bool SolidCards::shiftInPlace(const char* line, const __m128i (&blocks)[kBlocks], char* out) const {
-  for (unsigned block = 0; block < kBlocks; ++block) bm::store(out + 16 * block, blocks[block]);
+bool SolidCards::shiftInPlace(const char* line, char* out) const {
+  for (unsigned block = 0; block < kBlocks; ++block) {
+    bm::store(out + 16 * block, bm::load(line + 16 * block));
+  }
   for (unsigned node = kNodes; node-- > 0;) {
     const Node& layout = layoutNodes_[node];
     const std::uint64_t word = digitwords::load(line + layout.end - 8);

@@ -38,8 +38,8 @@ private:
     digitwords::SumsOfLength sums{1};
   };
 
-  void learn(const __m128i (&classes)[kBlocks], std::size_t length);
-  bool shiftInPlace(const char* line, const __m128i (&blocks)[kBlocks], char* out) const;
+  void learn(const char* line, std::size_t length);
+  bool shiftInPlace(const char* line, char* out) const;
 
   digitwords::DigitShift nodes_;
   // The layout: the class of each character of the card (classOf), which
