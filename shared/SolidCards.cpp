@@ -1,5 +1,7 @@
 #include "shared/SolidCards.h"
 
+#include <algorithm>
+
 #include "shared/ShiftedCards.h"
 
 namespace keyword {
@@ -28,6 +30,10 @@ SolidCards::SolidCards(const digitwords::DigitShift& nodes) : nodes_(nodes) {
 
 std::size_t SolidCards::shift(const char* line, char*& out) {
   static_assert(kBlocks * 16 <= kShiftedReach, "the blocks within the reach");
+  if (idle_ != 0) {
+    --idle_;
+    return shiftSolidCard(line, nodes_, out);
+  }
   __m128i same = _mm_andnot_si128(_mm_and_si128(bm::equal(bm::load(line), '0'), notZero_),
                                   _mm_set1_epi8(-1));
   for (unsigned block = 0; block < kBlocks; ++block) {
@@ -36,6 +42,7 @@ std::size_t SolidCards::shift(const char* line, char*& out) {
                                             pastEnd_[block]));
   }
   if (bm::bits(same) == 0xFFFF) {
+    served_ = true;
     if (shiftInPlace(line, out)) {
       out += length_;
       return length_;
@@ -43,7 +50,12 @@ std::size_t SolidCards::shift(const char* line, char*& out) {
     return shiftSolidCard(line, nodes_, out);
   }
   const std::size_t length = shiftSolidCard(line, nodes_, out);
-  if (length != 0) learn(line, length);
+  if (length != 0) {
+    backoff_ = served_ ? 0 : std::min(2 * backoff_ + 1, kMostIdle);
+    idle_ = backoff_;
+    served_ = false;
+    learn(line, length);
+  }
   return length;
 }
 

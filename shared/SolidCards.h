@@ -17,7 +17,10 @@ namespace keyword {
 // checked against the layout 16 at a time, the card copied whole, each
 // node's digits changed in place. That is what shiftSolidCard writes when
 // every sum has as many digits as its node; a card where one does not, and
-// a card of another layout, go to shiftSolidCard.
+// a card of another layout, go to shiftSolidCard. Where the layouts change
+// from card to card, learning them costs more than it gains: after a
+// layout that served no card, the next few cards (more each time, up to
+// kMostIdle) go to shiftSolidCard without a look at the layout.
 class SolidCards {
 public:
   explicit SolidCards(const digitwords::DigitShift& nodes);
@@ -29,6 +32,7 @@ public:
 private:
   static constexpr unsigned kBlocks = 6;  // of 16 characters: more than the longest card
   static constexpr unsigned kNodes = 8;
+  static constexpr unsigned kMostIdle = 63;
 
   // A node of the layout: where its digits end (at its separator), and
   // which bytes of the eight characters that end there they are.
@@ -52,6 +56,9 @@ private:
   __m128i notZero_;
   Node layoutNodes_[kNodes];
   std::size_t length_ = 0;
+  bool served_ = true;  // the layout took a card since it was learned (or there is none yet)
+  unsigned idle_ = 0;  // cards left to go to shiftSolidCard without a look at the layout
+  unsigned backoff_ = 0;  // how many the last layout that served no card made idle
 };
 
 }  // namespace keyword

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "shared/CardColumns.h"
 #include "shared/KeywordCards.h"
@@ -110,18 +111,17 @@ void expectLikeGeneral(const std::string& text, long long shift, const std::stri
   if (beforeResult != "declined") {
     EXPECT_EQ(beforeResult, generalSolid(beforeInput.line, shift)) << "the card before";
   }
+  const std::string solid = fastResult(input, [&](const char* line, char*& out) {
+    return keyword::shiftSolidCard(line, digitShift, out);
+  });
+  EXPECT_EQ(fastResult(input, inLayout), solid) << "in the layout before";
   struct Check {
     const char* name;
     std::string fast;
     std::string general;
   };
   const Check checks[] = {
-      {"solid",
-       fastResult(input, [&](const char* line, char*& out) {
-         return keyword::shiftSolidCard(line, digitShift, out);
-       }),
-       generalSolid(input.line, shift)},
-      {"solid", fastResult(input, inLayout), generalSolid(input.line, shift)},
+      {"solid", solid, generalSolid(input.line, shift)},
       {"shell",
        fastResult(input, [&](const char* line, char*& out) {
          return keyword::shiftShellCard(line, digitShift, out);
@@ -304,6 +304,47 @@ TEST(ShiftedCards, SolidCardsInTheLayoutBefore) {
        "87654321\n", 12345678, "solid"},
   };
   for (const Row& row : rows) expectLikeGeneral(row.text, row.shift, row.taken, row.before);
+}
+
+// Solid cards of a few layouts, in runs and mixed, given to one
+// SolidCards: it learns layouts, uses them, and gives up learning for a
+// while where they change from card to card; whatever it does, each card
+// comes out as from shiftSolidCard.
+TEST(ShiftedCards, SolidCardsOverASequence) {
+  std::mt19937 random(20261222);
+  const long long shifts[] = {1000, -1, 1, 99999999, -99999999, 0};
+  for (const long long shift : shifts) {
+    SCOPED_TRACE(shift);
+    const digitwords::DigitShift digitShift(shift);
+    keyword::SolidCards solids(digitShift);
+    // Numbers of 1 to 8 digits for each field of each layout.
+    std::vector<std::vector<unsigned>> layouts(4, std::vector<unsigned>(10));
+    for (auto& layout : layouts) {
+      for (unsigned& digits : layout) digits = 1 + random() % 8;
+    }
+    std::size_t layout = 0;
+    for (int card = 0; card < 4000; ++card) {
+      // Runs of one layout at first, then a new layout at nearly every card.
+      if (random() % (card < 2000 ? 50 : 2) == 0) layout = random() % layouts.size();
+      std::string text;
+      for (const unsigned digits : layouts[layout]) {
+        for (unsigned i = 0; i < digits; ++i) {
+          // Mostly nines and zeros, so that sums change their number of digits.
+          const auto pick = static_cast<char>(random() % 12);
+          text += pick < 10 ? static_cast<char>('0' + pick) : pick == 10 ? '9' : '0';
+        }
+        text += ',';
+      }
+      text.back() = '\n';
+      SCOPED_TRACE(text);
+      const Input input = inputOf(text);
+      EXPECT_EQ(fastResult(input, [&](const char* line, char*& out) { return solids.shift(line, out); }),
+                fastResult(input, [&](const char* line, char*& out) {
+                  return keyword::shiftSolidCard(line, digitShift, out);
+                }));
+      if (testing::Test::HasFailure()) return;
+    }
+  }
 }
 
 // Real cards with a few characters changed, inserted or removed.
