@@ -21,11 +21,15 @@ constexpr unsigned kFields = 10;  // element and part numbers, eight nodes
 }  // namespace
 
 SolidCards::SolidCards(const digitwords::DigitShift& nodes) : nodes_(nodes) {
+  forget();
+  notZero_ = _mm_setzero_si128();
+}
+
+void SolidCards::forget() {
   for (unsigned block = 0; block < kBlocks; ++block) {
     classes_[block] = _mm_setzero_si128();
     pastEnd_[block] = _mm_setzero_si128();
   }
-  notZero_ = _mm_setzero_si128();
 }
 
 std::size_t SolidCards::shift(const char* line, char*& out) {
@@ -81,10 +85,7 @@ void SolidCards::learn(const char* line, std::size_t length) {
   }
   constexpr unsigned kFirstNode = kFields - kNodes;
   if (ends[kFirstNode] < 8) {
-    for (unsigned block = 0; block < kBlocks; ++block) {
-      classes_[block] = _mm_setzero_si128();
-      pastEnd_[block] = _mm_setzero_si128();
-    }
+    forget();
     return;
   }
   const __m128i last = _mm_set1_epi8(static_cast<char>(length - 1));

@@ -42,6 +42,8 @@ private:
     digitwords::SumsOfLength sums{1};
   };
 
+  // Leaves no layout: no card matches.
+  void forget();
   void learn(const char* line, std::size_t length);
   bool shiftInPlace(const char* line, char* out) const;
 
