@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shared/ShiftedCards.h"
-
 namespace keyword {
 
 namespace {
@@ -32,12 +30,8 @@ void SolidCards::forget() {
   }
 }
 
-std::size_t SolidCards::shift(const char* line, char*& out) {
+std::size_t SolidCards::shiftByLayout(const char* line, char*& out) {
   static_assert(kBlocks * 16 <= kShiftedReach, "the blocks within the reach");
-  if (idle_ != 0) {
-    --idle_;
-    return shiftSolidCard(line, nodes_, out);
-  }
   __m128i same = _mm_andnot_si128(_mm_and_si128(bm::equal(bm::load(line), '0'), notZero_),
                                   _mm_set1_epi8(-1));
   for (unsigned block = 0; block < kBlocks; ++block) {

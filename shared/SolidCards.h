@@ -7,6 +7,7 @@
 
 #include "shared/ByteMasks.h"
 #include "shared/DigitShift.h"
+#include "shared/ShiftedCards.h"
 
 namespace keyword {
 
@@ -27,7 +28,11 @@ public:
 
   // What shiftSolidCard(line, nodes, out) returns and writes, with the
   // same reach.
-  std::size_t shift(const char* line, char*& out);
+  std::size_t shift(const char* line, char*& out) {
+    if (idle_ == 0) return shiftByLayout(line, out);
+    --idle_;
+    return shiftSolidCard(line, nodes_, out);
+  }
 
 private:
   static constexpr unsigned kBlocks = 6;  // of 16 characters: more than the longest card
@@ -42,6 +47,9 @@ private:
     digitwords::SumsOfLength sums{1};
   };
 
+  // shift once the idle cards are past: the card in the layout if it
+  // matches, else learning its layout.
+  std::size_t shiftByLayout(const char* line, char*& out);
   // Leaves no layout: no card matches.
   void forget();
   void learn(const char* line, std::size_t length);
