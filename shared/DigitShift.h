@@ -53,6 +53,17 @@ inline std::uint64_t leadingDigitValues(std::uint64_t word, unsigned count) {
   return __builtin_bswap64((word - kEach * '0') << ((0U - 8 * count) & 63));
 }
 
+// The low four bits of the last `count` bytes of a word (1 <= count <= 8):
+// there a digit holds its value.
+inline std::uint64_t trailingNibbles(unsigned count) { return (kEach * 0x0F) << (64 - 8 * count); }
+
+// The digit values of the number in the bytes of `nibbles`
+// (trailingNibbles) of `word`, all digits, units in the lowest byte: read
+// from a word that ends where the number does, whatever comes before it.
+inline std::uint64_t trailingDigitValues(std::uint64_t word, std::uint64_t nibbles) {
+  return __builtin_bswap64(word & nibbles);
+}
+
 // The same of a "%8d" column of blanks then digits: a blank's low four
 // bits are 0, as are those of a leading zero.
 inline std::uint64_t columnDigitValues(std::uint64_t word) {
@@ -63,6 +74,26 @@ inline std::uint64_t columnDigitValues(std::uint64_t word) {
 // eight a zero digit, none of the last digit.
 inline unsigned zeroBits(std::uint64_t sum) {
   return static_cast<unsigned>(__builtin_clzll(sum | 1)) & ~7U;
+}
+
+// The sums of DigitShift::add that "%d" writes in `count` characters
+// (1 to 8): those from `least` on and below `least + span` (modulo 2^64),
+// the first digit not a zero unless it is the only one.
+struct SumsOfLength {
+  explicit SumsOfLength(unsigned count)
+      : least(count == 1 ? 0 : 1ULL << (8 * count - 8)),
+        span((count == 8 ? 0 : 1ULL << (8 * count)) - least) {}
+  bool holds(std::uint64_t sum) const { return sum - least < span; }
+
+  std::uint64_t least;
+  std::uint64_t span;
+};
+
+// `word` with the number in its bytes of `nibbles` (trailingDigitValues)
+// replaced by "%d" of a sum of as many digits (SumsOfLength): a digit's
+// four high bits are those of '0', the sum's digits go into the low four.
+inline std::uint64_t withTrailingSum(std::uint64_t word, std::uint64_t nibbles, std::uint64_t sum) {
+  return (word & ~nibbles) | __builtin_bswap64(sum);
 }
 
 // "%d" of a sum at `at`, which must have room for eight characters; returns

@@ -10,6 +10,7 @@
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
 #include "shared/ShiftedCards.h"
+#include "shared/SolidCards.h"
 #include "shared/TextWriter.h"
 #include "shared/ToolFrame.h"
 
@@ -222,8 +223,8 @@ std::size_t takeLines(std::string_view lines, std::size_t start, TextWriter& out
 // and separators alone. Cards whose element or shell numbers an option
 // replaces are left to passLine.
 std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& nodeShift,
-                            std::string_view lines, std::size_t start, RunMarks& marks,
-                            TextWriter& out, long long& lineNumber) {
+                            keyword::SolidCards& solids, std::string_view lines, std::size_t start,
+                            RunMarks& marks, TextWriter& out, long long& lineNumber) {
   if (run.nodeMode) {
     return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
       const std::size_t length = keyword::shiftNodeCard(line, nodeShift, end);
@@ -233,7 +234,7 @@ std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& node
   if (run.solidMode) {
     if (run.elementNum.given || run.elementVal.given) return start;
     return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t, char*& end) {
-      return keyword::shiftSolidCard(line, nodeShift, end);
+      return solids.shift(line, end);
     });
   }
   if (!run.shellMode || run.shellNum.given || run.shellVal.given) return start;
@@ -288,11 +289,12 @@ int main(int argc, char** argv) {
   LineReader reader(input.get(), inputName);
   // What node numbers are shifted by: 0 without -nnum.
   const digitwords::DigitShift nodeShift(run.nodeNum.given ? run.nodeNum.value : 0);
+  keyword::SolidCards solids(nodeShift);
   long long lineNumber = 0;
   for (std::string_view lines; reader.nextLines(lines);) {
     RunMarks marks(lines);
     for (std::size_t start = 0;;) {
-      start = passCommonLines(run, nodeShift, lines, start, marks, out, lineNumber);
+      start = passCommonLines(run, nodeShift, solids, lines, start, marks, out, lineNumber);
       if (start == lines.size()) break;
       // Every line of a run but the last of the file ends with "\n".
       const std::size_t end = lines.find('\n', start);

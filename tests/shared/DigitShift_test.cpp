@@ -55,15 +55,35 @@ void expectLikeBinarySum(const std::string& text, long long constant) {
   std::uint64_t digits = 0;
   ASSERT_EQ(shift.add(digitwords::leadingDigitValues(digitwords::load(field), count), digits), fits);
 
+  // The same digits read from the end of a word, behind other digits and a comma.
+  std::string ending = std::string(8 - text.size(), '7') + text;
+  if (text.size() < 8) ending[7 - text.size()] = ',';
+  const std::uint64_t endingWord = digitwords::load(ending.data());
+  const std::uint64_t nibbles = digitwords::trailingNibbles(count);
+  std::uint64_t trailing = 0;
+  ASSERT_EQ(shift.add(digitwords::trailingDigitValues(endingWord, nibbles), trailing), fits);
+
   const std::string columnText = std::string(8 - text.size(), ' ') + text;
   std::uint64_t column = 0;
   ASSERT_EQ(shift.add(digitwords::columnDigitValues(digitwords::load(columnText.data())), column),
             fits);
   if (!fits) return;
   EXPECT_EQ(column, digits);
+  EXPECT_EQ(trailing, digits);
   const SumText written = textOf(digits);
   EXPECT_EQ(written.plain, printed("%lld", sum));
   EXPECT_EQ(written.column, printed("%8lld", sum));
+  // The sums of each length are those printed in that many characters, and
+  // one of the number's length is written over it in place.
+  for (unsigned length = 1; length <= 8; ++length) {
+    EXPECT_EQ(digitwords::SumsOfLength(length).holds(digits), written.plain.size() == length)
+        << length << " characters";
+  }
+  if (written.plain.size() == count) {
+    char placed[8];
+    digitwords::store(placed, digitwords::withTrailingSum(endingWord, nibbles, digits));
+    EXPECT_EQ(std::string(placed, 8), ending.substr(0, 8 - count) + written.plain);
+  }
 }
 
 // The edges: every length, leading zeros, carries through every digit,
@@ -86,6 +106,9 @@ TEST(DigitShift, EdgesLikeBinarySums) {
       {"99999999", -100000000},            {"0", INT_MAX},   {"0", INT_MIN},   {"1", -2147483647},
       {"50000000", 50000000},              {"49999999", 50000000},           {"1", -1000},
       {"999", -1000},    {"1000", -1000},  {"1001", -1000},  {"10999", -1000},
+      // Sums past 10^8 whose last eight digits have the number's length.
+      {"9999999", 99999999},               {"99999999", 99999999},           {"1", 99999999},
+      {"0000", 5},       {"1234567", 1},   {"100", -1},      {"10", -10},
   };
   for (const Row& row : rows) expectLikeBinarySum(row.digits, row.constant);
 }

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "shared/CardColumns.h"
 #include "shared/KeywordCards.h"
+#include "shared/SolidCards.h"
 
 namespace {
 
@@ -92,24 +94,34 @@ std::string generalNode(const std::string& line, long long shift) {
 
 // Runs every fast path on `text` with `shift` and checks each against its
 // general path. `taken` lists the paths that must take the line ("solid",
-// "node", "shell", "copy"); the others may decline. A line that wendimar
-// passes over as a thickness line (cardcolumns::decimalLineLength) must
-// read as no shell card.
-void expectLikeGeneral(const std::string& text, long long shift, const std::string& taken = "") {
-  SCOPED_TRACE("\"" + text + "\" + " + std::to_string(shift));
+// "node", "shell", "copy"); the others may decline. Solid cards are also
+// given to a keyword::SolidCards after the card `before`, so in the
+// layout of `before` when that is a card it takes: "solid" must be taken
+// there too. A line that wendimar passes over as a thickness line
+// (cardcolumns::decimalLineLength) must read as no shell card.
+void expectLikeGeneral(const std::string& text, long long shift, const std::string& taken = "",
+                       const std::string& before = "") {
+  SCOPED_TRACE("\"" + text + "\" + " + std::to_string(shift) + " after \"" + before + "\"");
   const Input input = inputOf(text);
   const digitwords::DigitShift digitShift(shift);
+  keyword::SolidCards solids(digitShift);
+  const Input beforeInput = inputOf(before);
+  const auto inLayout = [&](const char* line, char*& out) { return solids.shift(line, out); };
+  const std::string beforeResult = fastResult(beforeInput, inLayout);
+  if (beforeResult != "declined") {
+    EXPECT_EQ(beforeResult, generalSolid(beforeInput.line, shift)) << "the card before";
+  }
+  const std::string solid = fastResult(input, [&](const char* line, char*& out) {
+    return keyword::shiftSolidCard(line, digitShift, out);
+  });
+  EXPECT_EQ(fastResult(input, inLayout), solid) << "in the layout before";
   struct Check {
     const char* name;
     std::string fast;
     std::string general;
   };
   const Check checks[] = {
-      {"solid",
-       fastResult(input, [&](const char* line, char*& out) {
-         return keyword::shiftSolidCard(line, digitShift, out);
-       }),
-       generalSolid(input.line, shift)},
+      {"solid", solid, generalSolid(input.line, shift)},
       {"shell",
        fastResult(input, [&](const char* line, char*& out) {
          return keyword::shiftShellCard(line, digitShift, out);
@@ -186,6 +198,19 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
       {"1,2,3,4,5,6,7;8,9,10\n", 0, "copy"},
       {"1,2,3,4;5,6,7,8,9,10\n", 0, "copy"},
       {"1,2,3,4,5,,7,8,9,10\n", 0, "copy"},
+      // Sums of another number of digits than their nodes: more, fewer, a
+      // leading zero dropped; the first node early or late in the card.
+      {"123456,1,999999,100000,999999,100000,999999,100000,999999,100000\n", 1, "solid copy"},
+      {"123456,1,100000,999999,100000,999999,100000,999999,100000,999999\n", -1, "solid copy"},
+      {"123456,1,100000,100000,100000,100000,100000,100000,100000,999999\n", 1, "solid copy"},
+      {"123456,1,000123,100000,100000,100000,100000,100000,100000,00000009\n", 0, "solid copy"},
+      {"1234567,1,0,1,2,3,4,5,6,7\n", 0, "solid copy"},
+      {"1234567,1,9,19,199,1999,19999,199999,1999999,19999999\n", -9, "solid copy"},
+      {"12345678,1,99999999,99999998,99999997,99999996,99999995,99999994,99999993,99999999\n",
+       -99999993, "solid copy"},
+      {"12345678,1,9999999,1,2,3,4,5,6,7\n", 99999999, "copy"},  // 109999998
+      {"12345678,1,1,2,3,4,5,6,7,9999999\n", 99999999, "copy"},
+      {"12,1,12345,2,3,4,5,6,7,8\n", 99999999, "copy"},
       // Node cards: the number shifted, the rest as it is.
       {"12,0.500000,-1.250000,3.000000\n", 1000, "node copy"},
       {"99999999,0.5,1,2\n", 1, "copy"},
@@ -229,10 +254,96 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
       {"\n", 0, "copy"},
   };
   for (const Row& row : rows) {
-    expectLikeGeneral(row.text, row.shift, row.taken);
+    expectLikeGeneral(row.text, row.shift, row.taken, row.text);
     EXPECT_EQ(passedAsThickness(inputOf(row.text)),
               std::string(row.taken).find("thickness") != std::string::npos)
         << "\"" << row.text << "\" passed over as no shell card";
+  }
+}
+
+// Solid cards after a card of the same layout or nearly: a character that
+// another card has at the same place must be seen.
+TEST(ShiftedCards, SolidCardsInTheLayoutBefore) {
+  struct Row {
+    const char* before;
+    std::string text;
+    long long shift;
+    const char* taken;
+  };
+  const char* const card = "123456,1,100000,100001,100002,100003,100004,100005,100006,100007\n";
+  const Row rows[] = {
+      {card, "654321,9,900000,900001,900002,900003,900004,900005,900006,900007\n", 1000, "solid"},
+      {card, "023456,1,100000,100001,100002,100003,100004,100005,100006,100007\n", 1000, ""},
+      {"123456,12,100000,100001,100002,100003,100004,100005,100006,100007\n",
+       "123456,02,100000,100001,100002,100003,100004,100005,100006,100007\n", 1000, ""},
+      {"123456,1,100000,100001,100002,100003,100004,100005,100006,100007\n",
+       "123456,0,100000,100001,100002,100003,100004,100005,100006,100007\n", 1000, "solid"},
+      {card, "123456;1,100000,100001,100002,100003,100004,100005,100006,100007\n", 1000, ""},
+      {card, "123456,1,100000,100001,100002,100003,100004,100005,100006,100007\r", 1000, ""},
+      {card, "123456,1,100000,100001,100002,100003,100004,100005,100006,100007,", 1000, ""},
+      {card, "123456,1,100000,100001,100002,100003,100004,100005,100006,1000071\n", 1000, "solid"},
+      {card, "123456,1,100000,100001,100002,100003,100004,100005,100006,10000\n", 1000, "solid"},
+      {card, "123456,1,100000,100001,100002,100003,100004,100005,100006,100007\n", -100000, "solid"},
+      {card, "123456,1,100000,100001,1000 2,100003,100004,100005,100006,100007\n", 1000, ""},
+      {card, std::string("123456,1,100000,100001,1000\0" "2,100003,100004,100005,100006,100007\n", 65),
+       1000, ""},
+      {card, "123456,1,100000,100001,1000:2,100003,100004,100005,100006,100007\n", 1000, ""},
+      {card, "123456,1,100000,100001,1000/2,100003,100004,100005,100006,100007\n", 1000, ""},
+      {"1,1,2,3,4,5,6,7,8,9\n", "2,1,3,4,5,6,7,8,9,9\n", 1000, "solid"},
+      // Sums past 10^8 whose last digits are as many as the node's.
+      {"12345678,1,00000000,00000000,00000000,00000000,00000000,00000000,00000000,0000000\n",
+       "12345678,1,00000000,00000000,00000000,00000000,00000000,00000000,00000000,9999999\n",
+       99999999, ""},
+      // Sums below 0 whose ten's complement has as many digits as the node.
+      {"12345678,1,99999999,99999999,99999999,99999999,99999999,99999999,99999999,99999999\n",
+       "12345678,1,12345678,12345678,12345678,12345678,12345678,12345678,12345678,12345678\n",
+       -99999990, ""},
+      {"12345678,12345678,12345678,12345678,12345678,12345678,12345678,12345678,12345678,"
+       "12345678\n",
+       "87654321,87654321,87654321,87654321,87654321,87654321,87654321,87654321,87654321,"
+       "87654321\n", 12345678, "solid"},
+  };
+  for (const Row& row : rows) expectLikeGeneral(row.text, row.shift, row.taken, row.before);
+}
+
+// Solid cards of a few layouts, in runs and mixed, given to one
+// SolidCards: it learns layouts, uses them, and gives up learning for a
+// while where they change from card to card; whatever it does, each card
+// comes out as from shiftSolidCard.
+TEST(ShiftedCards, SolidCardsOverASequence) {
+  std::mt19937 random(20261222);
+  const long long shifts[] = {1000, -1, 1, 99999999, -99999999, 0};
+  for (const long long shift : shifts) {
+    SCOPED_TRACE(shift);
+    const digitwords::DigitShift digitShift(shift);
+    keyword::SolidCards solids(digitShift);
+    // Numbers of 1 to 8 digits for each field of each layout.
+    std::vector<std::vector<unsigned>> layouts(4, std::vector<unsigned>(10));
+    for (auto& layout : layouts) {
+      for (unsigned& digits : layout) digits = 1 + random() % 8;
+    }
+    std::size_t layout = 0;
+    for (int card = 0; card < 4000; ++card) {
+      // Runs of one layout at first, then a new layout at nearly every card.
+      if (random() % (card < 2000 ? 50 : 2) == 0) layout = random() % layouts.size();
+      std::string text;
+      for (const unsigned digits : layouts[layout]) {
+        for (unsigned i = 0; i < digits; ++i) {
+          // Mostly nines and zeros, so that sums change their number of digits.
+          const auto pick = static_cast<char>(random() % 12);
+          text += pick < 10 ? static_cast<char>('0' + pick) : pick == 10 ? '9' : '0';
+        }
+        text += ',';
+      }
+      text.back() = '\n';
+      SCOPED_TRACE(text);
+      const Input input = inputOf(text);
+      EXPECT_EQ(fastResult(input, [&](const char* line, char*& out) { return solids.shift(line, out); }),
+                fastResult(input, [&](const char* line, char*& out) {
+                  return keyword::shiftSolidCard(line, digitShift, out);
+                }));
+      if (testing::Test::HasFailure()) return;
+    }
   }
 }
 
@@ -253,7 +364,8 @@ TEST(ShiftedCards, MutatedCardsLikeGeneralPath) {
   const std::string alphabet = "0123456789999000 ,,,-+\t\r\n.*$x";
   std::mt19937 random(20261221);
   for (int round = 0; round < 60000; ++round) {
-    std::string text = cards[random() % std::size(cards)];
+    const std::size_t card = random() % std::size(cards);
+    std::string text = cards[card];
     const auto changes = random() % 4;
     for (unsigned change = 0; change < changes && !text.empty(); ++change) {
       const std::size_t at = random() % text.size();
@@ -266,7 +378,7 @@ TEST(ShiftedCards, MutatedCardsLikeGeneralPath) {
     }
     const long long shift = random() % 2 == 0 ? shifts[random() % std::size(shifts)]
                                                : static_cast<long long>(random() % 2000001) - 1000000;
-    expectLikeGeneral(text, shift);
+    expectLikeGeneral(text, shift, "", cards[card]);
     if (testing::Test::HasFailure()) return;
   }
 }
