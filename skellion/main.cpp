@@ -79,19 +79,25 @@ constexpr std::size_t kWideCopy = 64;
 
 // The values of a text (wholereals::wholeReals' sink) as writeValue writes
 // them, straight into the writer's buffer. The values of a run that single
-// white-space characters separate are copied at once with those characters,
-// and then only the separators are written over.
+// white-space characters separate are copied at once with those characters
+// made blanks, and then the line ends are written over the blanks after
+// every third value.
 struct ValuePlacement {
   char* to;         // where the next value goes
   const char* end;  // the end of the text
   int inLine;       // as in Grouping
-  std::int64_t values = 0;
+  std::int64_t lines = 0;  // the output lines ended
 
   void value(const char* at, const char* stop) {
     const auto length = static_cast<std::size_t>(stop - at);
     std::memcpy(to, at, length);
     to += length;
-    *to++ = separator();
+    const bool ends = ++inLine == 3;
+    *to++ = ends ? '\n' : ' ';
+    if (ends) {
+      inLine = 0;
+      ++lines;
+    }
   }
   void run(const char* at, std::uint64_t starts, std::uint64_t stops) {
     // The groups: each starts at a value that does not follow the stop of
@@ -99,32 +105,35 @@ struct ValuePlacement {
     for (std::uint64_t groups = starts & ~(stops << 1); groups != 0;) {
       const auto first = static_cast<unsigned>(__builtin_ctzll(groups));
       groups &= groups - 1;
-      const std::uint64_t after = groups != 0 ? groups & (0 - groups) : 0;
-      std::uint64_t inGroup = (stops >> first) & ((after >> first) - 1);
-      const auto length = static_cast<std::size_t>(64 - __builtin_clzll(inGroup));
-      copyGroup(at + first, length);
-      for (; inGroup != 0; inGroup &= inGroup - 1) to[__builtin_ctzll(inGroup)] = separator();
+      const std::uint64_t inGroup = ((groups & (0 - groups)) >> first) - 1;
+      const std::uint64_t groupStops = (stops >> first) & inGroup;
+      const auto length = static_cast<std::size_t>(64 - __builtin_clzll(groupStops));
+      copyGroup(at + first, length, groupStops);
+      for (std::uint64_t rest = groupStops; rest != 0; rest &= rest - 1) {
+        if (++inLine == 3) {
+          to[__builtin_ctzll(rest)] = '\n';
+          inLine = 0;
+          ++lines;
+        }
+      }
       to += length;
     }
   }
-  // The `length` characters at `from`, at `to`: 64 at once while the text
-  // has them.
-  void copyGroup(const char* from, std::size_t length) {
+  // The `length` characters of a group at `from`, at `to`, with blanks for
+  // the white space after its values (`stops`): 64 at once while the text
+  // has them. Within a group no other character but those lies below the
+  // blank.
+  void copyGroup(const char* from, std::size_t length, std::uint64_t stops) {
     if (end - from >= static_cast<std::ptrdiff_t>(kWideCopy)) {
       namespace bm = bytemasks;
+      const __m128i blanks = _mm_set1_epi8(' ');
       for (std::size_t block = 0; block < kWideCopy; block += 16) {
-        bm::store(to + block, bm::load(from + block));
+        bm::store(to + block, _mm_max_epu8(bm::load(from + block), blanks));
       }
     } else {
       std::memcpy(to, from, length);
+      for (; stops != 0; stops &= stops - 1) to[__builtin_ctzll(stops)] = ' ';
     }
-  }
-  // The separator after the next value.
-  char separator() {
-    ++values;
-    const bool ends = inLine == 2;
-    inLine = ends ? 0 : inLine + 1;
-    return ends ? '\n' : ' ';
   }
 };
 
@@ -143,9 +152,10 @@ const char* placeValues(std::string_view text, TextWriter& out, Grouping& group)
   const char* const stop = wholereals::wholeReals(wholereals::skipSpace(begin, end), begin, end, place);
   // The blank after a value that does not end an output line is written
   // before the next value (and the one before none is dropped).
-  if (place.values > 0 ? place.inLine > 0 : group.inLine > 0) --place.to;
+  const std::int64_t values = 3 * place.lines + place.inLine - group.inLine;
+  if (values > 0 ? place.inLine > 0 : group.inLine > 0) --place.to;
   out.commit(place.to);
-  group.values += place.values;
+  group.values += values;
   group.inLine = place.inLine;
   return stop;
 }
