@@ -34,7 +34,8 @@ inline CharBits charBits16(const char* at) {
 
 // CharBits of the 64 characters at `at` in the text [begin, end), of which
 // only the text is read: when fewer than 64 are left, the 64 that end the
-// text (their bits moved down), or, in a shorter text, a copy.
+// text (their bits moved down), or, in a shorter text, a copy padded with
+// zeros.
 inline CharBits charBits64(const char* at, const char* begin, const char* end) {
   const auto left = static_cast<std::size_t>(end - at);
   const char* chars = at;
@@ -51,7 +52,7 @@ inline CharBits charBits64(const char* at, const char* begin, const char* end) {
     }
   }
   CharBits bits;
-  for (unsigned block = 0; block < 64 && block < before + left; block += 16) {
+  for (unsigned block = 0; block < 64; block += 16) {
     const CharBits part = charBits16(chars + block);
     bits.space |= part.space << block;
     bits.digits |= part.digits << block;
