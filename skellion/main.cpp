@@ -73,8 +73,10 @@ struct ValueWriter {
   }
 };
 
-// How far placeValues may write past the text it places: 64 characters
-// copied at once from the start of a group of values.
+// The characters ValuePlacement copies at once from the start of a group
+// of values: those past the group are written over by what follows or lie
+// past the end of the output, but the writer's buffer must have room for
+// them.
 constexpr std::size_t kWideCopy = 64;
 
 // The values of a text (wholereals::wholeReals' sink) as writeValue writes
@@ -83,21 +85,16 @@ constexpr std::size_t kWideCopy = 64;
 // made blanks, and then the line ends are written over the blanks after
 // every third value.
 struct ValuePlacement {
-  char* to;         // where the next value goes
-  const char* end;  // the end of the text
-  int inLine;       // as in Grouping
+  char* to;                // where the next value goes
+  const char* end;         // the end of the text
+  int inLine;              // as in Grouping
   std::int64_t lines = 0;  // the output lines ended
 
   void value(const char* at, const char* stop) {
     const auto length = static_cast<std::size_t>(stop - at);
     std::memcpy(to, at, length);
     to += length;
-    const bool ends = ++inLine == 3;
-    *to++ = ends ? '\n' : ' ';
-    if (ends) {
-      inLine = 0;
-      ++lines;
-    }
+    *to++ = endsLine() ? '\n' : ' ';
   }
   void run(const char* at, std::uint64_t starts, std::uint64_t stops) {
     // The groups: each starts at a value that does not follow the stop of
@@ -110,19 +107,23 @@ struct ValuePlacement {
       const auto length = static_cast<std::size_t>(64 - __builtin_clzll(groupStops));
       copyGroup(at + first, length, groupStops);
       for (std::uint64_t rest = groupStops; rest != 0; rest &= rest - 1) {
-        if (++inLine == 3) {
-          to[__builtin_ctzll(rest)] = '\n';
-          inLine = 0;
-          ++lines;
-        }
+        if (endsLine()) to[__builtin_ctzll(rest)] = '\n';
       }
       to += length;
     }
   }
+  // Counts a value placed; true when it ends an output line.
+  bool endsLine() {
+    if (++inLine != 3) return false;
+    inLine = 0;
+    ++lines;
+    return true;
+  }
   // The `length` characters of a group at `from`, at `to`, with blanks for
   // the white space after its values (`stops`): 64 at once while the text
-  // has them. Within a group no other character but those lies below the
-  // blank.
+  // has them. The other characters of a group (digits, points, signs) all
+  // lie above the blank, and white space below or at it, so the larger of
+  // each character and a blank is the blank just for the white space.
   void copyGroup(const char* from, std::size_t length, std::uint64_t stops) {
     if (end - from >= static_cast<std::ptrdiff_t>(kWideCopy)) {
       namespace bm = bytemasks;
@@ -149,7 +150,8 @@ const char* placeValues(std::string_view text, TextWriter& out, Grouping& group)
   char* to = out.reserve(text.size() + kPlacementSlack);
   if (group.inLine > 0) *to++ = ' ';
   ValuePlacement place{to, end, group.inLine};
-  const char* const stop = wholereals::wholeReals(wholereals::skipSpace(begin, end), begin, end, place);
+  const char* const stop =
+      wholereals::wholeReals(wholereals::skipSpace(begin, end), begin, end, place);
   // The blank after a value that does not end an output line is written
   // before the next value (and the one before none is dropped).
   const std::int64_t values = 3 * place.lines + place.inLine - group.inLine;

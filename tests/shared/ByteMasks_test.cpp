@@ -75,7 +75,7 @@ TEST(ByteMasks, WithinMarksJustTheBytesOfTheRange) {
     int first;
     int last;
   };
-  const Range ranges[] = {{'0', '9'}, {'\t', '\r'}, {0, 0},     {0, 127},  {0, 254},
+  const Range ranges[] = {{'0', '9'}, {'\t', '\r'}, {0, 0},     {0, 127},   {0, 254},
                           {1, 255},   {255, 255},   {127, 128}, {128, 255}, {'a', 'a'}};
   for (const Range range : ranges) {
     for (int base = 0; base < 256; base += 16) {
