@@ -21,11 +21,13 @@ inline void store(char* at, __m128i chars) {
 inline __m128i equal(__m128i chars, char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); }
 
 // 0xFF in each byte from `first` to `last` (characters from '\t' to '\r',
-// digits): its distance from the first of the range is no more than the
-// range's last.
+// digits; fewer than all 256), in one subtraction and one compare: the
+// distance of a byte from `first`, less 128, is a signed byte below the
+// range's width less 128 just for the bytes of the range.
 inline __m128i within(__m128i chars, char first, char last) {
-  const __m128i past = _mm_sub_epi8(chars, _mm_set1_epi8(first));
-  return _mm_cmpeq_epi8(_mm_min_epu8(past, _mm_set1_epi8(static_cast<char>(last - first))), past);
+  const auto width = static_cast<unsigned char>(last - first) + 1;
+  const __m128i shifted = _mm_sub_epi8(chars, _mm_set1_epi8(static_cast<char>(first ^ 0x80)));
+  return _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(width - 128)), shifted);
 }
 
 inline __m128i digits(__m128i chars) { return within(chars, '0', '9'); }

@@ -34,7 +34,8 @@ inline CharBits charBits16(const char* at) {
 
 // CharBits of the 64 characters at `at` in the text [begin, end), of which
 // only the text is read: when fewer than 64 are left, the 64 that end the
-// text (their bits moved down), or, in a shorter text, a copy.
+// text (their bits moved down), or, in a shorter text, a copy padded with
+// zeros.
 inline CharBits charBits64(const char* at, const char* begin, const char* end) {
   const auto left = static_cast<std::size_t>(end - at);
   const char* chars = at;
@@ -51,7 +52,7 @@ inline CharBits charBits64(const char* at, const char* begin, const char* end) {
     }
   }
   CharBits bits;
-  for (unsigned block = 0; block < 64 && block < before + left; block += 16) {
+  for (unsigned block = 0; block < 64; block += 16) {
     const CharBits part = charBits16(chars + block);
     bits.space |= part.space << block;
     bits.digits |= part.digits << block;
@@ -130,9 +131,10 @@ inline const char* skipSpace(const char* at, const char* end) {
 // in order, up to the first token that it does not: returns where that token
 // starts, or `end`. `at` is where white space ends in the text [begin, end),
 // of which only the text is read. Each token [token, stop) goes to
-// sink.value(token, stop), or, with the tokens that follow it separated by
-// single white-space characters, to sink.run(token, stops): bit i of `stops`
-// is set where one of them stops, at token + i (forEachInRun splits a run).
+// sink.value(token, stop), or, with the tokens that end within the same 64
+// characters, to sink.run(at, starts, stops): bit i of `starts` is set where
+// one of them starts, at at + i, and the same bit of `stops` where one stops
+// (forEachInRun splits a run).
 //
 // The tokens are found from the bits of their characters (charBits64): those
 // of the shape most numbers have are decided from them (plainReals,
@@ -156,9 +158,8 @@ const char* wholeReals(const char* at, const char* begin, const char* end, Sink&
       const std::uint64_t whole = ~std::uint64_t{0} >> __builtin_clzll(ends);
       const std::uint64_t starts = allStarts & whole;
       const bool plain = plainReals(bits, starts, ends, ~bits.space & whole);
-      // A run: each token after the first starts right after the one before.
-      if (plain && ((ends & (whole >> 1)) << 1) == (starts & (starts - 1))) {
-        sink.run(at, ends);
+      if (plain) {
+        sink.run(at, starts, ends);
       } else {
         for (std::uint64_t first = starts, stops = ends; first != 0;
              first &= first - 1, stops &= stops - 1) {
@@ -183,11 +184,9 @@ const char* wholeReals(const char* at, const char* begin, const char* end, Sink&
 
 // Calls each(token, stop) for each token of a run that sink.run is given.
 template <typename Each>
-void forEachInRun(const char* run, std::uint64_t stops, Each&& each) {
-  for (const char* at = run; stops != 0; stops &= stops - 1) {
-    const char* const stop = run + __builtin_ctzll(stops);
-    each(at, stop);
-    at = stop + 1;
+void forEachInRun(const char* run, std::uint64_t starts, std::uint64_t stops, Each&& each) {
+  for (; starts != 0; starts &= starts - 1, stops &= stops - 1) {
+    each(run + __builtin_ctzll(starts), run + __builtin_ctzll(stops));
   }
 }
 

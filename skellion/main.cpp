@@ -1,10 +1,13 @@
 // skellion: copies the normals of a VTK file into a plain list, one normal per line.
+#include <algorithm>
 #include <cinttypes>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "shared/ByteMasks.h"
 #include "shared/FileGuard.h"
 #include "shared/LineReader.h"
 #include "shared/TextWriter.h"
@@ -63,85 +66,131 @@ struct ValueWriter {
   void value(const char* at, const char* stop) {
     writeValue(std::string_view(at, static_cast<std::size_t>(stop - at)), out, group, verbose);
   }
-  void run(const char* at, std::uint64_t stops) {
-    wholereals::forEachInRun(at, stops, [this](const char* value, const char* stop) {
+  void run(const char* at, std::uint64_t starts, std::uint64_t stops) {
+    wholereals::forEachInRun(at, starts, stops, [this](const char* value, const char* stop) {
       this->value(value, stop);
     });
   }
 };
 
-// The values of a line (wholereals::wholeReals' sink) as writeValue writes
-// them, straight into the writer's buffer. The line is copied there whole
-// first: its values then lie where they go for as long as single white-space
-// characters separate them, and only the separators are written over.
+// The characters ValuePlacement copies at once from the start of a group
+// of values: those past the group are written over by what follows or lie
+// past the end of the output, but the writer's buffer must have room for
+// them.
+constexpr std::size_t kWideCopy = 64;
+
+// The values of a text (wholereals::wholeReals' sink) as writeValue writes
+// them, straight into the writer's buffer. The values of a run that single
+// white-space characters separate are copied at once with those characters
+// made blanks, and then the line ends are written over the blanks after
+// every third value.
 struct ValuePlacement {
-  char* to;           // where the next value goes
-  char* copy;         // the copy of the line, from its first token
-  const char* first;  // the line's first token
-  int inLine;         // as in Grouping
-  std::int64_t values = 0;
+  char* to;                // where the next value goes
+  const char* end;         // the end of the text
+  int inLine;              // as in Grouping
+  std::int64_t lines = 0;  // the output lines ended
 
   void value(const char* at, const char* stop) {
     const auto length = static_cast<std::size_t>(stop - at);
-    if (to != copy + (at - first)) std::memcpy(to, at, length);
+    std::memcpy(to, at, length);
     to += length;
-    separate();
+    *to++ = endsLine() ? '\n' : ' ';
   }
-  void run(const char* at, std::uint64_t stops) {
-    char* const place = copy + (at - first);
-    if (to != place) {
-      wholereals::forEachInRun(at, stops, [this](const char* value, const char* stop) {
-        this->value(value, stop);
-      });
-      return;
-    }
-    for (; stops != 0; stops &= stops - 1) {
-      to = place + __builtin_ctzll(stops);
-      separate();
+  void run(const char* at, std::uint64_t starts, std::uint64_t stops) {
+    // The groups: each starts at a value that does not follow the stop of
+    // the one before right away.
+    for (std::uint64_t groups = starts & ~(stops << 1); groups != 0;) {
+      const auto first = static_cast<unsigned>(__builtin_ctzll(groups));
+      groups &= groups - 1;
+      const std::uint64_t inGroup = ((groups & (0 - groups)) >> first) - 1;
+      const std::uint64_t groupStops = (stops >> first) & inGroup;
+      const auto length = static_cast<std::size_t>(64 - __builtin_clzll(groupStops));
+      copyGroup(at + first, length, groupStops);
+      for (std::uint64_t rest = groupStops; rest != 0; rest &= rest - 1) {
+        if (endsLine()) to[__builtin_ctzll(rest)] = '\n';
+      }
+      to += length;
     }
   }
-  // The separator after a value, at `to`.
-  void separate() {
-    *to++ = inLine == 2 ? '\n' : ' ';
-    inLine = inLine == 2 ? 0 : inLine + 1;
-    ++values;
+  // Counts a value placed; true when it ends an output line.
+  bool endsLine() {
+    if (++inLine != 3) return false;
+    inLine = 0;
+    ++lines;
+    return true;
+  }
+  // The `length` characters of a group at `from`, at `to`, with blanks for
+  // the white space after its values (`stops`): 64 at once while the text
+  // has them. The other characters of a group (digits, points, signs) all
+  // lie above the blank, and white space below or at it, so the larger of
+  // each character and a blank is the blank just for the white space.
+  void copyGroup(const char* from, std::size_t length, std::uint64_t stops) {
+    if (end - from >= static_cast<std::ptrdiff_t>(kWideCopy)) {
+      namespace bm = bytemasks;
+      const __m128i blanks = _mm_set1_epi8(' ');
+      for (std::size_t block = 0; block < kWideCopy; block += 16) {
+        bm::store(to + block, _mm_max_epu8(bm::load(from + block), blanks));
+      }
+    } else {
+      std::memcpy(to, from, length);
+      for (; stops != 0; stops &= stops - 1) to[__builtin_ctzll(stops)] = ' ';
+    }
   }
 };
 
-// The room placeValues needs beyond the line: the blank before its first
-// value and the separator after its last.
-constexpr std::size_t kPlacementSlack = 2;
+// The room placeValues needs beyond its text: the blank before its first
+// value, the separator after its last and the reach of its copies.
+constexpr std::size_t kPlacementSlack = 2 + kWideCopy;
 
-// Copies the values of `line` from its first token `at` on with a
+// Copies the values of `text` (whole lines) from its first token on with a
 // ValuePlacement; returns where they stopped (see wholereals::wholeReals).
-const char* placeValues(std::string_view line, const char* at, TextWriter& out, Grouping& group) {
-  const char* const end = line.data() + line.size();
-  char* to = out.reserve(line.size() + kPlacementSlack);
+const char* placeValues(std::string_view text, TextWriter& out, Grouping& group) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  char* to = out.reserve(text.size() + kPlacementSlack);
   if (group.inLine > 0) *to++ = ' ';
-  std::memcpy(to, at, static_cast<std::size_t>(end - at));
-  ValuePlacement place{to, to, at, group.inLine};
-  const char* const stop = wholereals::wholeReals(at, line.data(), end, place);
+  ValuePlacement place{to, end, group.inLine};
+  const char* const stop =
+      wholereals::wholeReals(wholereals::skipSpace(begin, end), begin, end, place);
   // The blank after a value that does not end an output line is written
   // before the next value (and the one before none is dropped).
-  if (place.values > 0 ? place.inLine > 0 : group.inLine > 0) --place.to;
+  const std::int64_t values = 3 * place.lines + place.inLine - group.inLine;
+  if (values > 0 ? place.inLine > 0 : group.inLine > 0) --place.to;
   out.commit(place.to);
-  group.values += place.values;
+  group.values += values;
   group.inLine = place.inLine;
   return stop;
 }
 
-// Copies the values of one line of the normals; false when it stopped at a
-// token that is not a number. Without verbose, a line that fits the
-// writer's buffer is written there straight (placeValues).
-bool copyLine(std::string_view line, TextWriter& out, Grouping& group, bool verbose) {
-  const char* const begin = line.data();
-  const char* const end = begin + line.size();
-  const char* const at = wholereals::skipSpace(begin, end);
-  if (!verbose && line.size() <= TextWriter::kCapacity - kPlacementSlack) {
-    return placeValues(line, at, out, group) == end;
-  }
+// Copies the values of `text` through writeValue; false when it stopped at
+// a token that is not a number.
+bool writeValues(std::string_view text, TextWriter& out, Grouping& group, bool verbose) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
   ValueWriter writer{out, group, verbose};
-  return wholereals::wholeReals(at, begin, end, writer) == end;
+  return wholereals::wholeReals(wholereals::skipSpace(begin, end), begin, end, writer) == end;
+}
+
+// Copies the values of a run of lines, as much of it at once as fits the
+// writer's buffer (placeValues); a line that alone does not fit goes
+// through writeValues. False when it stopped at a token that is not a
+// number.
+bool copyLines(std::string_view lines, TextWriter& out, Grouping& group) {
+  constexpr std::size_t kMost = TextWriter::kCapacity - kPlacementSlack;
+  while (!lines.empty()) {
+    std::size_t size = lines.size();
+    if (size > kMost) {
+      const std::size_t last = lines.rfind('\n', kMost - 1);
+      size = last != std::string_view::npos ? last + 1 : std::min(lines.find('\n'), size - 1) + 1;
+    }
+    const std::string_view part = lines.substr(0, size);
+    if (size <= kMost ? placeValues(part, out, group) != part.data() + size
+                      : !writeValues(part, out, group, false)) {
+      return false;
+    }
+    lines.remove_prefix(size);
+  }
+  return true;
 }
 
 // Copies the values after the keyword line, read token by token across line
@@ -152,8 +201,13 @@ bool copyLine(std::string_view line, TextWriter& out, Grouping& group, bool verb
 // Returns the number of lines written.
 std::int64_t copyNormals(LineReader& reader, TextWriter& out, bool verbose) {
   Grouping group;
-  std::string_view line;
-  while (reader.next(line) && copyLine(line, out, group, verbose)) {
+  std::string_view text;
+  if (verbose) {
+    while (reader.next(text) && writeValues(text, out, group, true)) {
+    }
+  } else {
+    while (reader.nextLines(text) && copyLines(text, out, group)) {
+    }
   }
   if (group.inLine > 0) {
     out.c('\n');

@@ -67,4 +67,29 @@ TEST(ByteMasks, Bits64MarksEachCharacterInPlace) {
   EXPECT_EQ(bytemasks::bitCount(~std::uint64_t{0}), 64U);
 }
 
+// within against a plain comparison of unsigned bytes, for every byte and
+// ranges at the ends of the byte values, across the signed boundary and of
+// widths from one to 255.
+TEST(ByteMasks, WithinMarksJustTheBytesOfTheRange) {
+  struct Range {
+    int first;
+    int last;
+  };
+  const Range ranges[] = {{'0', '9'}, {'\t', '\r'}, {0, 0},     {0, 127},   {0, 254},
+                          {1, 255},   {255, 255},   {127, 128}, {128, 255}, {'a', 'a'}};
+  for (const Range range : ranges) {
+    for (int base = 0; base < 256; base += 16) {
+      char chars[16];
+      for (int i = 0; i < 16; ++i) chars[i] = static_cast<char>(base + i);
+      const std::uint64_t marked = bytemasks::bits(bytemasks::within(
+          bytemasks::load(chars), static_cast<char>(range.first), static_cast<char>(range.last)));
+      for (int i = 0; i < 16; ++i) {
+        const bool inRange = base + i >= range.first && base + i <= range.last;
+        EXPECT_EQ((marked >> i & 1U) != 0, inRange)
+            << "byte " << base + i << " in " << range.first << ".." << range.last;
+      }
+    }
+  }
+}
+
 }  // namespace

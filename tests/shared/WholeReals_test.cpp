@@ -39,15 +39,14 @@ Tokens byGeneralScan(const std::string& text) {
   return tokens;
 }
 
-// The tokens wholeReals hands to its sink: a run is taken apart as its
-// users do, so a run whose tokens are not single-spaced shows as tokens
-// with white space in them.
+// The tokens wholeReals hands to its sink, a run taken apart as its users
+// do.
 struct Recorder {
   std::vector<std::string>& values;
   void value(const char* at, const char* stop) { values.emplace_back(at, stop); }
-  void run(const char* at, std::uint64_t stops) {
+  void run(const char* at, std::uint64_t starts, std::uint64_t stops) {
     EXPECT_NE(stops, 0U);
-    wholereals::forEachInRun(at, stops, [this](const char* token, const char* stop) {
+    wholereals::forEachInRun(at, starts, stops, [this](const char* token, const char* stop) {
       value(token, stop);
     });
   }
