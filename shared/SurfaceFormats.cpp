@@ -102,7 +102,8 @@ class OffFaceChunks {
 public:
   OffFaceChunks(char* out, const char* text) : out_(out), text_(text) {}
 
-  void chunk(const TriangleChunk& chunk) {
+  // Returns the bit of a number 10, 100, 1000..., or 0.
+  std::uint64_t chunk(const TriangleChunk& chunk) {
     char* const at = out_ + (chunk.text - text_);
     for (int block = 0; block < 4; ++block) {
       // A digit before a blank or a line end is a number's last: 0xFF lowers it.
@@ -116,12 +117,20 @@ public:
       std::memcpy(at + __builtin_ctzll(seconds) - 1, "3 ", 2);
     }
     // A last digit 0 borrows: the trailing zeros become 9s, the digit before
-    // them is lowered.
+    // them is lowered. The number's first digit is not 0, so the walk ends
+    // within it; a number 10, 100, 1000... less one is a digit shorter, and
+    // its line is left to the general path.
     for (std::uint64_t zeroEnds = chunk.zeroEnds; zeroEnds != 0; zeroEnds &= zeroEnds - 1) {
-      const char* const end = chunk.text + __builtin_ctzll(zeroEnds);
-      const char* const digit = trianglerun::overTrailingZeros(end, [&](const char* zero) { at[zero - chunk.text] = '9'; });
-      --at[digit - chunk.text];
+      const auto place = static_cast<unsigned>(__builtin_ctzll(zeroEnds));
+      const char* digit = chunk.text + place - 1;
+      char* nine = at + place - 1;
+      do {
+        *nine-- = '9';
+      } while (*--digit == '0');
+      if (*digit == '1' && digit[-1] < '0') return std::uint64_t{1} << place;
+      --*nine;
     }
+    return 0;
   }
   // Where the converted lines of the stretch's `length` characters end.
   char* end(std::size_t length) const { return out_ + length; }
@@ -140,8 +149,9 @@ public:
   ByuPolygonChunks(char* out, const char* text) : out_(out), line_(text) {}
 
   // Writes the lines that end in the chunk; the blank before the third
-  // number of the line that goes on past it is kept for the next.
-  void chunk(const TriangleChunk& chunk) {
+  // number of the line that goes on past it is kept for the next. Every
+  // line of the shape converts: returns 0.
+  std::uint64_t chunk(const TriangleChunk& chunk) {
     std::uint64_t thirds = chunk.thirds;
     for (std::uint64_t ends = chunk.ends; ends != 0; ends &= ends - 1) {
       const char* const end = chunk.text + __builtin_ctzll(ends);
@@ -157,6 +167,7 @@ public:
       line_ = end + 1;
     }
     if (thirds != 0) third_ = chunk.text + __builtin_ctzll(thirds);
+    return 0;
   }
   char* end(std::size_t) const { return out_; }
 

@@ -57,27 +57,23 @@ inline std::uint64_t firstFrom(std::uint64_t marks, std::uint64_t from, std::uin
   return marks & ~less;
 }
 
-// Passes each trailing zero of the number that ends at `end`, whose last
-// digit is 0 and whose first is not, to zero(at), from the last one down,
-// and returns the digit before them.
-template <class Zero>
-const char* overTrailingZeros(const char* end, Zero zero) {
-  const char* digit = end - 1;
-  do {
-    zero(digit);
-  } while (*--digit == '0');
-  return digit;
+// The bits below the start of the line that holds the first bit not in
+// `before` (the bits below some place), of 64 characters whose line starts
+// are `starts`: 0 when that line starts in the 64 characters before them.
+inline std::uint64_t beforeLineOf(std::uint64_t before, std::uint64_t starts) {
+  const std::uint64_t startsBefore = starts & (before << 1 | 1);
+  return startsBefore == 0 ? 0 : ~std::uint64_t{0} >> __builtin_clzll(startsBefore) >> 1;
 }
 
 // The stretch of lines of the shape at the start of `text`, a line start:
 // up to `most` lines (1 or more), the first line of another shape, the last
 // kReach characters of the text or kMostChunks chunks. Hands each chunk to
 // writer.chunk(TriangleChunk) in order once its lines are known to be of
-// the shape: a writer of converted lines writes the lines that end in it.
-// Returns the characters of the stretch's lines and sets `lines` to their
-// number and `full` to whether it ended at kMostChunks, where the next
-// stretch may go on. Not of the shape, though plain: a number of the form
-// 10, 100, 1000..., whose value less one is a digit shorter.
+// the shape: a writer of converted lines writes the lines that end in it,
+// and returns 0, or the bits of places in lines it cannot convert, where
+// the stretch then ends. Returns the characters of the stretch's lines and
+// sets `lines` to their number and `full` to whether it ended at
+// kMostChunks, where the next stretch may go on.
 template <class Writer>
 std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bool& full,
                  Writer& writer) {
@@ -148,26 +144,10 @@ std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bo
     const std::uint64_t second = firstFrom(afterFirst, starts, secondBorrow);
     const std::uint64_t third = firstFrom(afterFirst ^ second, starts, thirdBorrow);
     broken |= ((first | second) & ends) | (third & ~ends);
-    // The bits before the first broken one, where each number's first digit
-    // is not 0: a number ending in 0 there starts at a digit of another value.
     std::uint64_t inRun = (broken & (0 - broken)) - 1;
-    const std::uint64_t zeroEnds = afterNumbers & upFrom(zerosBefore, zeros, 1);
-    for (std::uint64_t tens = zeroEnds & inRun; tens != 0; tens &= tens - 1) {
-      const auto place = static_cast<unsigned>(__builtin_ctzll(tens));
-      const char* const digit = overTrailingZeros(chunk.text + place, [](const char*) {});
-      if (*digit == '1' && digit[-1] < '0') {
-        inRun &= (std::uint64_t{1} << place) - 1;
-        break;
-      }
-    }
     bool last = inRun != ~std::uint64_t{0};
-    if (last) {
-      // The stretch ends where the line of the first broken bit starts: in
-      // these 64 characters or, when none of its starts comes before the
-      // bit, at the last start of the 64 before.
-      const std::uint64_t startsBefore = starts & (inRun << 1 | 1);
-      inRun = startsBefore == 0 ? 0 : ~std::uint64_t{0} >> __builtin_clzll(startsBefore) >> 1;
-    }
+    // The stretch ends where the line of the first broken bit starts.
+    if (last) inRun = beforeLineOf(inRun, starts);
     if (chunks >= mostFrom) {
       const std::size_t linesBefore = bm::laneSum(endCounts) - bm::bitCount(ends);
       std::uint64_t kept = ends & inRun;
@@ -180,8 +160,11 @@ std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bo
     chunk.ends = ends & inRun;
     chunk.afterStarts = afterStarts & inRun;
     chunk.thirds = second & inRun;
-    chunk.zeroEnds = zeroEnds & inRun;
-    writer.chunk(chunk);
+    chunk.zeroEnds = (afterNumbers & upFrom(zerosBefore, zeros, 1)) & inRun;
+    if (const std::uint64_t stops = writer.chunk(chunk); stops != 0) {
+      inRun = beforeLineOf((stops & (0 - stops)) - 1, starts);
+      last = true;
+    }
     if (last) {
       full = false;
       lines = bm::laneSum(endCounts) - bm::bitCount(ends & ~inRun);
