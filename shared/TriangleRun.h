@@ -50,7 +50,8 @@ inline std::uint64_t upFrom(std::uint64_t before, std::uint64_t bits, unsigned s
 // masks are words of one long mask taken from its lowest: `borrow` (0 or 1)
 // carries the subtraction's borrow from word to word, a bit of `from` whose
 // mark lies in a later word. It comes in as a bit of `from` at place 0,
-// which holds none: a line that goes on from the word before starts in it.
+// which then holds none: no line starts there while one of the word before
+// goes on.
 inline std::uint64_t firstFrom(std::uint64_t marks, std::uint64_t from, std::uint64_t& borrow) {
   std::uint64_t less = 0;
   borrow = __builtin_sub_overflow(marks, from | borrow, &less) ? 1 : 0;
