@@ -14,9 +14,7 @@ std::size_t bytemasks::countOf(char ch, const char* begin, const char* end) {
       sums = _mm_sub_epi8(sums, _mm_add_epi8(pairs, others));
     }
     for (; begin != stop; begin += 16) sums = _mm_sub_epi8(sums, equal(load(begin), ch));
-    const __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
-    count += static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
-             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+    count += laneSum(sums);
   }
   for (; begin != end; ++begin) count += *begin == ch ? 1 : 0;
   return count;

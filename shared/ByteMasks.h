@@ -49,6 +49,13 @@ std::uint64_t bitsOf(const char* at, Mark mark) {
   return result;
 }
 
+// The sum of the 16 bytes of `counts`, each read as a number from 0 to 255.
+inline std::size_t laneSum(__m128i counts) {
+  const __m128i halves = _mm_sad_epu8(counts, _mm_setzero_si128());
+  return static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+}
+
 // The number of bits set.
 inline unsigned bitCount(std::uint64_t x) {
   x -= (x >> 1) & 0x5555555555555555ULL;

@@ -92,69 +92,127 @@ void OffWriter::verticesFromSurfaceLines(std::string_view lines) {
   }
 }
 
-// The converted lines of many runs share one room in the output, each run
-// 64 + 32 characters at most with what the writers of runs write past it.
-template <class WriteRun>
-std::size_t PolygonLineWriter::runs(std::string_view text, std::size_t most, std::size_t& lines,
-                                    WriteRun writeRun) {
-  constexpr std::size_t kRoom = 4096;
+namespace {
+
+// OFF's faces of a stretch's lines: each line less its two white-space
+// characters, after "3 ", with each number's last digit lowered, is as long
+// as the line, so the converted lines lie where the text lies from the
+// stretch's start and each 64 characters go over at once.
+class OffFaceChunks {
+public:
+  OffFaceChunks(char* out, const char* text) : out_(out), text_(text) {}
+
+  // Returns the bit of a number 10, 100, 1000..., or 0.
+  std::uint64_t chunk(const TriangleChunk& chunk) {
+    char* const at = out_ + (chunk.text - text_);
+    for (int block = 0; block < 4; ++block) {
+      // A digit before a blank or a line end is a number's last: 0xFF lowers it.
+      const __m128i next = bytemasks::load(chunk.text + 16 * block + 1);
+      const __m128i lower = _mm_and_si128(chunk.digits[block], _mm_cmpgt_epi8(_mm_set1_epi8('0'), next));
+      bytemasks::store(at + 16 * block, _mm_add_epi8(chunk.chars[block], lower));
+    }
+    // A line's "3 " goes over its first two characters once both are
+    // written: the first may lie in the 64 before.
+    for (std::uint64_t seconds = chunk.afterStarts; seconds != 0; seconds &= seconds - 1) {
+      std::memcpy(at + __builtin_ctzll(seconds) - 1, "3 ", 2);
+    }
+    // A last digit 0 borrows: the trailing zeros become 9s, the digit before
+    // them is lowered. The number's first digit is not 0, so the walk ends
+    // within it; a number 10, 100, 1000... less one is a digit shorter, and
+    // its line is left to the general path.
+    for (std::uint64_t zeroEnds = chunk.zeroEnds; zeroEnds != 0; zeroEnds &= zeroEnds - 1) {
+      const auto place = static_cast<unsigned>(__builtin_ctzll(zeroEnds));
+      const char* digit = chunk.text + place - 1;
+      char* nine = at + place - 1;
+      do {
+        *nine-- = '9';
+      } while (*--digit == '0');
+      if (*digit == '1' && digit[-1] < '0') return std::uint64_t{1} << place;
+      --*nine;
+    }
+    return 0;
+  }
+  // Where the converted lines of the stretch's `length` characters end.
+  char* end(std::size_t length) const { return out_ + length; }
+
+private:
+  char* const out_;
+  const char* const text_;
+};
+
+// BYU's polygons of a stretch's lines: each line less its two white-space
+// characters, with "-" before the third number. The first two numbers and
+// the blank after them are 16 characters at most, the third number and its
+// line end 8.
+class ByuPolygonChunks {
+public:
+  ByuPolygonChunks(char* out, const char* text) : out_(out), line_(text) {}
+
+  // Writes the lines that end in the chunk; the blank before the third
+  // number of the line that goes on past it is kept for the next. Every
+  // line of the shape converts: returns 0.
+  std::uint64_t chunk(const TriangleChunk& chunk) {
+    std::uint64_t thirds = chunk.thirds;
+    for (std::uint64_t ends = chunk.ends; ends != 0; ends &= ends - 1) {
+      const char* const end = chunk.text + __builtin_ctzll(ends);
+      if (thirds != 0 && chunk.text + __builtin_ctzll(thirds) < end) {
+        third_ = chunk.text + __builtin_ctzll(thirds);
+        thirds &= thirds - 1;
+      }
+      bytemasks::store(out_, bytemasks::load(line_ + 2));
+      char* const minus = out_ + (third_ - line_ - 1);
+      *minus = '-';
+      digitwords::store(minus + 1, digitwords::load(third_ + 1));
+      out_ += end - line_;
+      line_ = end + 1;
+    }
+    if (thirds != 0) third_ = chunk.text + __builtin_ctzll(thirds);
+    return 0;
+  }
+  char* end(std::size_t) const { return out_; }
+
+private:
+  char* out_;
+  const char* line_;
+  const char* third_ = nullptr;
+};
+
+}  // namespace
+
+// The converted lines of many stretches share one room in the output: a
+// stretch's take no more than its chunks of 64 characters and 16 past them.
+template <class ChunkWriter>
+std::size_t PolygonLineWriter::runs(std::string_view text, std::size_t most, std::size_t& lines) {
+  constexpr std::size_t kStretchRoom = 64 * trianglerun::kMostChunks + 16;
+  constexpr std::size_t kRoom = 4 * kStretchRoom;
   char* at = reserve(kRoom);
-  char* last = at + (kRoom - (64 + 32));
-  const std::size_t taken = trianglerun::forEachRun(text, most, lines, [&](const TriangleRun& run) {
+  char* last = at + (kRoom - kStretchRoom);
+  std::size_t taken = 0;
+  lines = 0;
+  for (bool full = true; full && lines < most;) {
     if (at > last) {
       end(at);
       at = reserve(kRoom);
-      last = at + (kRoom - (64 + 32));
+      last = at + (kRoom - kStretchRoom);
     }
-    at = writeRun(at, run);
-  });
+    ChunkWriter writer(at, text.data() + taken);
+    std::size_t stretchLines = 0;
+    const std::size_t length =
+        trianglerun::scan(text.substr(taken), most - lines, stretchLines, full, writer);
+    at = writer.end(length);
+    taken += length;
+    lines += stretchLines;
+  }
   end(at);
   return taken;
 }
 
 std::size_t OffWriter::facesFromOneBased(std::string_view text, std::size_t most,
                                          std::size_t& lines) {
-  // Each line less its two white-space characters, after "3 ", with each
-  // number's last digit lowered, is as long as the line: the 64 characters
-  // go over at once.
-  return runs(text, most, lines, [](char* at, const TriangleRun& run) {
-    for (int block = 0; block < 4; ++block) {
-      // A digit before a blank or a line end is a number's last: 0xFF lowers it.
-      const __m128i next = bytemasks::load(run.text + 16 * block + 1);
-      const __m128i lower = _mm_and_si128(run.digits[block], _mm_cmpgt_epi8(_mm_set1_epi8('0'), next));
-      bytemasks::store(at + 16 * block, _mm_add_epi8(run.chars[block], lower));
-    }
-    for (std::uint64_t starts = run.starts; starts != 0; starts &= starts - 1) {
-      std::memcpy(at + static_cast<unsigned>(__builtin_ctzll(starts)), "3 ", 2);
-    }
-    // A last digit 0 borrows: the trailing zeros become 9s, the digit before
-    // them is lowered.
-    for (std::uint64_t zeros = run.lastZeros; zeros != 0; zeros &= zeros - 1) {
-      at[static_cast<unsigned>(__builtin_ctzll(zeros))] = '9';
-    }
-    for (std::uint64_t borrows = run.beforeZeros; borrows != 0; borrows &= borrows - 1) {
-      --at[static_cast<unsigned>(__builtin_ctzll(borrows))];
-    }
-    return at + run.length;
-  });
+  return runs<OffFaceChunks>(text, most, lines);
 }
 
 std::size_t ByuWriter::polygonsFromOneBased(std::string_view text, std::size_t most,
                                             std::size_t& lines) {
-  // Each line less its two white-space characters, with "-" before the
-  // third number: the first two numbers and the blank after them are 16
-  // characters at most, the third number and its line end 8.
-  return runs(text, most, lines, [](char* at, const TriangleRun& run) {
-    for (std::uint64_t starts = run.starts, thirds = run.thirds, ends = run.ends; starts != 0;
-         starts &= starts - 1, thirds &= thirds - 1, ends &= ends - 1) {
-      const char* const line = run.text + __builtin_ctzll(starts);
-      const char* const third = run.text + __builtin_ctzll(thirds);
-      bytemasks::store(at, bytemasks::load(line + 2));
-      char* const minus = at + (third - line - 1);
-      *minus = '-';
-      digitwords::store(minus + 1, digitwords::load(third + 1));
-      at += run.text + __builtin_ctzll(ends) - line;
-    }
-    return at;
-  });
+  return runs<ByuPolygonChunks>(text, most, lines);
 }

@@ -56,11 +56,13 @@ protected:
   }
   void end(const RecordText& text) { end(text.end()); }
   // The lines of the common shape at the start of `text` (shared/TriangleRun.h),
-  // up to `most`, each run written by writeRun(at, run) at `at` in the
-  // output, which returns where its lines end: returns the characters of the
-  // lines and sets `lines` to their number. line() then shows the last lines.
-  template <class WriteRun>
-  std::size_t runs(std::string_view text, std::size_t most, std::size_t& lines, WriteRun writeRun);
+  // up to `most`, in stretches: each written into the output by a
+  // ChunkWriter(at, stretch's text), whose chunk(TriangleChunk) takes the
+  // stretch's chunks and whose end(length) tells where its lines end.
+  // Returns the characters of the lines and sets `lines` to their number.
+  // line() then shows the last lines.
+  template <class ChunkWriter>
+  std::size_t runs(std::string_view text, std::size_t most, std::size_t& lines);
   // The end of a line written at the cursor of begin() without RecordText.
   void end(char* stop) {
     out_.commit(stop);

@@ -1,8 +1,15 @@
-// Runs of the triangle lines that surface files mostly hold, found 64
-// characters at a time: two white-space characters (blanks or tabs), three
-// plain numbers (shared/PlainNumber.h) with a single blank between them, and
-// the line end right after the third. Their converted lines need no number
-// conversion and follow from the lines' text alone.
+// Stretches of the triangle lines that surface files mostly hold, checked
+// 64 characters at a time: two white-space characters (blanks or tabs),
+// three plain numbers (shared/PlainNumber.h) with a single blank between
+// them, and the line end right after the third. Their converted lines need
+// no number conversion and follow from the lines' text alone.
+//
+// Every check looks back only, eight characters at most, so each character
+// is compared once: what a check needs of the 64 characters before comes
+// from their masks, carried over. A line of another shape shows a broken bit
+// within its first 26 characters (the longest line of the shape), so the
+// line that holds the first broken bit starts in the same 64 characters or
+// in the 64 before.
 #pragma once
 
 #include <cstddef>
@@ -11,137 +18,167 @@
 
 #include "shared/ByteMasks.h"
 
-// Such lines at `text`, as bits of the 64 characters there: bit i for the
-// character i places on.
-struct TriangleRun {
+// 64 characters of a stretch, as bits: bit i for the character i places on.
+// The masks hold only what belongs to the stretch's lines; the characters
+// past them are of no line of the stretch.
+struct TriangleChunk {
   const char* text = nullptr;
-  std::size_t length = 0;  // characters of the lines, line ends included
-  std::size_t lines = 0;
-  std::uint64_t starts = 0;       // the first character of each line
-  std::uint64_t thirds = 0;       // the blank before each third number
+  __m128i chars[4];    // the 64 characters, 16 a piece
+  __m128i digits[4];   // 0xFF in the bytes of their digits
   std::uint64_t ends = 0;         // line ends
-  std::uint64_t lastZeros = 0;    // the trailing zeros of the numbers that end in 0
-  std::uint64_t beforeZeros = 0;  // the digit before each run of them ("2000": its 2)
-  __m128i chars[4];               // the 64 characters, 16 a piece
-  __m128i digits[4];              // 0xFF in the bytes of their digits
+  std::uint64_t afterStarts = 0;  // the second character of each line
+  std::uint64_t thirds = 0;       // the blank before each third number
+  std::uint64_t zeroEnds = 0;     // the character after each number whose last digit is 0
 };
 
 namespace trianglerun {
 
-// Characters from the start of a run that find and the writers of runs
-// read: the 64 of the run and up to 16 past them.
+// Characters from the start of 64 that a stretch's scan and its writers
+// read: the 64 and up to 16 past them.
 inline constexpr std::size_t kReach = 80;
+// Chunks of 64 characters in a stretch at most, so that a writer knows the
+// room its converted lines take.
+inline constexpr std::size_t kMostChunks = 32;
 
-// The lines of the shape at the start of the 64 characters at `at` (of
-// which kReach can be read) into `run`, at most `most` (1 or more) and up
-// to the first line of another shape or of an end past the 64. False when
-// the first line is not of the shape. Not of the shape, though plain: a
-// number of the form 10, 100, 1000..., whose value less one is a digit
-// shorter.
-inline bool find(const char* at, std::size_t most, TriangleRun& run) {
-  namespace bm = bytemasks;
-  std::uint64_t digits = 0, zeros = 0, space = 0, ends = 0;
-  __m128i tabs = _mm_setzero_si128();
-  for (unsigned block = 0; block < 4; ++block) {
-    const __m128i chars = bm::load(at + 16 * block);
-    const __m128i tab = bm::equal(chars, '\t');
-    run.chars[block] = chars;
-    run.digits[block] = bm::digits(chars);
-    digits |= bm::bits(run.digits[block]) << 16 * block;
-    zeros |= bm::bits(bm::equal(chars, '0')) << 16 * block;
-    space |= bm::bits(_mm_or_si128(bm::equal(chars, ' '), tab)) << 16 * block;
-    ends |= bm::bits(bm::equal(chars, '\n')) << 16 * block;
-    tabs = _mm_or_si128(tabs, tab);
-  }
-  // A line of the shape has 8 characters or more, so no more than 8 lines
-  // before the first of another shape fit in the 64.
-  if (most < 8) {
-    std::uint64_t past = ends;
-    for (std::size_t n = 0; n < most && past != 0; ++n) past &= past - 1;
-    ends ^= past;
-  }
-  if (ends == 0) return false;
-  const std::uint64_t whole = ~std::uint64_t{0} >> __builtin_clzll(ends);
-  const std::uint64_t starts = (ends << 1 | 1) & whole;
-  const std::uint64_t lead = starts | starts << 1;
-  const std::uint64_t separators = space & ~lead & whole;
-  const std::uint64_t afterNumbers = separators | ends;
-  const std::uint64_t numberStarts = starts << 2 | separators << 1;
-  // A bit in each line that breaks the shape, within that line.
-  std::uint64_t broken = whole & ~(digits | space | ends);
-  broken |= lead & ~space;
-  // A number starts at each of these: so no blank or line end follows
-  // white space.
-  broken |= numberStarts & (zeros | ~digits);
-  if (bm::bits(tabs) != 0) {
-    broken |= separators & bm::bitsOf(at, [](__m128i chars) { return bm::equal(chars, '\t'); });
-  }
-  const std::uint64_t twoDigits = digits & digits >> 1;
-  const std::uint64_t fourDigits = twoDigits & twoDigits >> 2;
-  broken |= fourDigits & fourDigits >> 4;
-  // Three numbers: of the blanks and the end after the numbers of a line,
-  // the first and the second are blanks and the third is the end. Taking
-  // `starts` from such bits clears the first of them at or after each start
-  // and no bit of an earlier line.
-  const std::uint64_t first = afterNumbers & ~(afterNumbers - starts);
-  const std::uint64_t afterFirst = afterNumbers ^ first;
-  const std::uint64_t second = afterFirst & ~(afterFirst - starts);
-  const std::uint64_t afterSecond = afterFirst ^ second;
-  const std::uint64_t third = afterSecond & ~(afterSecond - starts);
-  broken |= ((first | second) & ends) | (third & ~ends);
-  // The trailing zeros of each number, from its last digit down: each step
-  // doubles the reach, up to seven.
-  std::uint64_t lastZeros = zeros & afterNumbers >> 1;
-  std::uint64_t beforeZeros = 0;
-  if (lastZeros != 0) {
-    const std::uint64_t twoZeros = zeros & zeros >> 1;
-    lastZeros |= (lastZeros >> 1) & zeros;
-    lastZeros |= (lastZeros >> 2) & twoZeros;
-    lastZeros |= (lastZeros >> 4) & (twoZeros & twoZeros >> 2);
-    // A digit: in a line of another shape, zeros at the start of a line
-    // run down to the line end before it.
-    beforeZeros = (lastZeros >> 1) & ~lastZeros & digits;
-    for (std::uint64_t tens = beforeZeros & numberStarts; tens != 0; tens &= tens - 1) {
-      const auto place = static_cast<unsigned>(__builtin_ctzll(tens));
-      if (at[place] == '1') broken |= std::uint64_t{1} << place;
-    }
-  }
-  broken &= whole;
-  std::size_t length = 64 - static_cast<std::size_t>(__builtin_clzll(ends));
-  if (broken != 0) {
-    // The run ends where the first broken line starts.
-    const std::uint64_t upToBroken = ~std::uint64_t{0} >> (63 - __builtin_ctzll(broken));
-    length = 63 - static_cast<std::size_t>(__builtin_clzll(starts & upToBroken));
-    if (length == 0) return false;
-  }
-  const std::uint64_t inRun = ~std::uint64_t{0} >> (64 - length);
-  run.text = at;
-  run.length = length;
-  run.starts = starts & inRun;
-  run.thirds = second & inRun;
-  run.ends = ends & inRun;
-  run.lines = bm::bitCount(run.ends);
-  run.lastZeros = lastZeros & inRun;
-  run.beforeZeros = beforeZeros & inRun;
-  return true;
+// The bits of a mask `shift` places up (1 to 63), the places freed taken
+// from the top of `before`, the same mask of the 64 characters before.
+inline std::uint64_t upFrom(std::uint64_t before, std::uint64_t bits, unsigned shift) {
+  return bits << shift | before >> (64 - shift);
 }
 
-// Hands the runs at the start of `text`, a line start, to write(run) one
-// after another, up to `most` lines in all, the first line of another shape
-// or the last kReach characters of the text. Returns the characters of the
-// lines; `lines` is set to their number.
-template <class Write>
-std::size_t forEachRun(std::string_view text, std::size_t most, std::size_t& lines, Write write) {
-  std::size_t taken = 0;
-  lines = 0;
-  while (text.size() - taken >= kReach && lines < most) {
-    TriangleRun run;
-    if (!find(text.data() + taken, most - lines, run)) break;
-    write(run);
-    taken += run.length;
-    lines += run.lines;
+// Of the bits `marks`, the first at or after each bit of `from`, where the
+// masks are words of one long mask taken from its lowest: `borrow` (0 or 1)
+// carries the subtraction's borrow from word to word, a bit of `from` whose
+// mark lies in a later word. It comes in as a bit of `from` at place 0,
+// which then holds none: no line starts there while one of the word before
+// goes on.
+inline std::uint64_t firstFrom(std::uint64_t marks, std::uint64_t from, std::uint64_t& borrow) {
+  std::uint64_t less = 0;
+  borrow = __builtin_sub_overflow(marks, from | borrow, &less) ? 1 : 0;
+  return marks & ~less;
+}
+
+// The bits below the start of the line that holds the first bit not in
+// `before` (the bits below some place), of 64 characters whose line starts
+// are `starts`: 0 when that line starts in the 64 characters before them.
+inline std::uint64_t beforeLineOf(std::uint64_t before, std::uint64_t starts) {
+  const std::uint64_t startsBefore = starts & (before << 1 | 1);
+  return startsBefore == 0 ? 0 : ~std::uint64_t{0} >> __builtin_clzll(startsBefore) >> 1;
+}
+
+// The stretch of lines of the shape at the start of `text`, a line start:
+// up to `most` lines (1 or more), the first line of another shape, the last
+// kReach characters of the text or kMostChunks chunks. Hands each chunk to
+// writer.chunk(TriangleChunk) in order once its lines are known to be of
+// the shape: a writer of converted lines writes the lines that end in it,
+// and returns 0, or the bits of places in lines it cannot convert, where
+// the stretch then ends. Returns the characters of the stretch's lines and
+// sets `lines` to their number and `full` to whether it ended at
+// kMostChunks, where the next stretch may go on.
+template <class Writer>
+std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bool& full,
+                 Writer& writer) {
+  namespace bm = bytemasks;
+  static_assert(4 * kMostChunks <= 255, "each byte of endCounts counts four blocks a chunk");
+  // The masks of the 64 characters before, for the checks that look back.
+  // A line end just before the text starts its first line.
+  std::uint64_t endsBefore = std::uint64_t{1} << 63;
+  std::uint64_t spaceBefore = 0, digitsBefore = 0, twoDigitsBefore = 0, fourDigitsBefore = 0;
+  std::uint64_t zerosBefore = 0;
+  std::uint64_t firstBorrow = 0, secondBorrow = 0, thirdBorrow = 0;
+  __m128i endCounts = _mm_setzero_si128();
+  std::size_t base = 0;
+  const std::size_t readable = text.size() < kReach ? 0 : (text.size() - kReach) / 64 + 1;
+  const std::size_t chunkCount = readable < kMostChunks ? readable : kMostChunks;
+  // A line of the shape has 8 characters or more: only from this chunk on
+  // may the lines reach `most`.
+  const std::size_t mostFrom = (most - 1) / 8;
+  for (std::size_t chunks = 0;; ++chunks, base += 64) {
+    if (chunks == chunkCount) {
+      // The last chunk has no broken bit, so the lines in it are of the
+      // shape up to its end, and one of them ends in it.
+      full = chunks == kMostChunks;
+      lines = bm::laneSum(endCounts);
+      return base - static_cast<std::size_t>(__builtin_clzll(endsBefore));
+    }
+    TriangleChunk chunk;
+    chunk.text = text.data() + base;
+    std::uint64_t ends = 0, blanks = 0, digits = 0, zeros = 0;
+    __m128i tabs = _mm_setzero_si128();
+    for (unsigned block = 0; block < 4; ++block) {
+      const __m128i chars = bm::load(chunk.text + 16 * block);
+      const __m128i lineEnds = bm::equal(chars, '\n');
+      chunk.chars[block] = chars;
+      chunk.digits[block] = bm::digits(chars);
+      endCounts = _mm_sub_epi8(endCounts, lineEnds);
+      ends |= bm::bits(lineEnds) << 16 * block;
+      blanks |= bm::bits(bm::equal(chars, ' ')) << 16 * block;
+      digits |= bm::bits(chunk.digits[block]) << 16 * block;
+      zeros |= bm::bits(bm::equal(chars, '0')) << 16 * block;
+      tabs = _mm_or_si128(tabs, bm::equal(chars, '\t'));
+    }
+    std::uint64_t space = blanks;
+    std::uint64_t tabBits = 0;
+    if (bm::bits(tabs) != 0) {
+      tabBits = bm::bitsOf(chunk.text, [](__m128i chars) { return bm::equal(chars, '\t'); });
+      space |= tabBits;
+    }
+    const std::uint64_t starts = upFrom(endsBefore, ends, 1);
+    const std::uint64_t afterStarts = upFrom(endsBefore, ends, 2);
+    const std::uint64_t lead = starts | afterStarts;
+    const std::uint64_t separators = space & ~lead;
+    const std::uint64_t afterNumbers = separators | ends;
+    // A number starts after each white-space character that is not the
+    // first of a line: so no blank or line end follows white space.
+    const std::uint64_t numberStarts = upFrom(spaceBefore, space, 1) & ~lead;
+    std::uint64_t broken = ~(digits | space | ends);
+    broken |= lead & ~space;
+    broken |= numberStarts & (zeros | ~digits);
+    broken |= tabBits & ~lead;
+    const std::uint64_t twoDigits = digits & upFrom(digitsBefore, digits, 1);
+    const std::uint64_t fourDigits = twoDigits & upFrom(twoDigitsBefore, twoDigits, 2);
+    broken |= fourDigits & upFrom(fourDigitsBefore, fourDigits, 4);
+    // Three numbers: of the blanks and the end after the numbers of a line,
+    // the first and the second are blanks and the third is the end.
+    const std::uint64_t first = firstFrom(afterNumbers, starts, firstBorrow);
+    const std::uint64_t afterFirst = afterNumbers ^ first;
+    const std::uint64_t second = firstFrom(afterFirst, starts, secondBorrow);
+    const std::uint64_t third = firstFrom(afterFirst ^ second, starts, thirdBorrow);
+    broken |= ((first | second) & ends) | (third & ~ends);
+    std::uint64_t inRun = (broken & (0 - broken)) - 1;
+    bool last = inRun != ~std::uint64_t{0};
+    // The stretch ends where the line of the first broken bit starts.
+    if (last) inRun = beforeLineOf(inRun, starts);
+    if (chunks >= mostFrom) {
+      const std::size_t linesBefore = bm::laneSum(endCounts) - bm::bitCount(ends);
+      std::uint64_t kept = ends & inRun;
+      if (linesBefore + bm::bitCount(kept) >= most) {
+        for (std::size_t n = linesBefore; n + 1 < most; ++n) kept &= kept - 1;
+        inRun = (kept & (0 - kept)) * 2 - 1;
+        last = true;
+      }
+    }
+    chunk.ends = ends & inRun;
+    chunk.afterStarts = afterStarts & inRun;
+    chunk.thirds = second & inRun;
+    chunk.zeroEnds = (afterNumbers & upFrom(zerosBefore, zeros, 1)) & inRun;
+    if (const std::uint64_t stops = writer.chunk(chunk); stops != 0) {
+      inRun = beforeLineOf((stops & (0 - stops)) - 1, starts);
+      last = true;
+    }
+    if (last) {
+      full = false;
+      lines = bm::laneSum(endCounts) - bm::bitCount(ends & ~inRun);
+      return inRun == 0 ? base - static_cast<std::size_t>(__builtin_clzll(endsBefore))
+                        : base + 64 - static_cast<std::size_t>(__builtin_clzll(inRun));
+    }
+    endsBefore = ends;
+    spaceBefore = space;
+    digitsBefore = digits;
+    twoDigitsBefore = twoDigits;
+    fourDigitsBefore = fourDigits;
+    zerosBefore = zeros;
   }
-  return taken;
 }
 
 }  // namespace trianglerun

@@ -183,7 +183,9 @@ std::string trianglesWritten(const std::string& surface, Route route, bool byu) 
 // Triangle lines of the common shape and of every other form that
 // "%d %d %d" reads: lead, separators, numbers of one to eight digits, with
 // leading zeros, ending in 0 (2000 becomes 1999, 10 becomes 9, a digit
-// shorter), 0, signs, tabs, CR before the LF, text after the third.
+// shorter), 0, signs, tabs, CR before the LF, text after the third, the
+// longest line of the shape, lines of more numbers than the shape's
+// longest.
 const char* const kTriangleForms[] = {
     "  1 2 3\n",          "  9999999 10000000 1\n", "\t7\t8\t9\n",      "1 2 3\r\n",
     "+5 -6 007\n",        "1 2 3 4 more\n",         "12 34 56x\n",       "        1 2 3\n",
@@ -194,7 +196,11 @@ const char* const kTriangleForms[] = {
     "5 1 3\n",            "  05 1 3\n",             "  0 1 3\n",         "  1 0 3\n",
     "  12345678 1 2\n",   "  1 2 3 \n",             "  1 2 3\r\n",       "  1 2 3 4\n",
     "  1 2 3x\n",         "  +1 2 3\n",             "  1234567 7654321 1111111\n",
-    "00  1 2 3\n",        "000 1 2 3\n",            "10  1 2 3\n"};
+    "00  1 2 3\n",        "000 1 2 3\n",            "10  1 2 3\n",
+    "  10 100 1000\n",    "  2 3 10\n",             "  7 1000 8\n",      "  1 10 1\n",
+    "  100 200 3000000\n",                         "  9999999 9999999 9999999\n",
+    "  1 2 12345678\n",   "  1 12345678 2\n",      "  1 2\t3\n",       "\t 1 2 3\n",
+    "  1 2 3 4 5 6 7 8 9\n",                       "  1234567 1234567 1234567 1\n"};
 
 // Lines that end the reading: too few numbers, an empty line, numbers past
 // the 32-bit range (each followed by a run of lines that is never read),
@@ -251,7 +257,8 @@ TEST_F(SurfaceReaderTest, ReadTrianglesWritesWhatTheGeneralPathWrites) {
     triangles += form < std::size(kTriangleForms) ? kTriangleForms[form]
                                                   : randomTriangleLine(random, true);
     ++count;
-    const int stretch = 1 + round % 23;
+    // Now and then a stretch longer than the runs the writers take at once.
+    const int stretch = round % 40 == 0 ? 150 + round % 7 : 1 + round % 23;
     for (int k = 0; k < stretch; ++k) {
       triangles += k % 2 == 0 ? "  " + std::to_string(round + 1) + " 3 " +
                                     std::to_string(round * 10 + k) + "\n"
