@@ -6,6 +6,7 @@
 // and need no user-space copy at all, so it can be faster than this.
 // block_copy INPUT OUTPUT
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -18,16 +19,21 @@ int main(int argc, char** argv) {
   std::setvbuf(out, nullptr, _IONBF, 0);
   constexpr std::size_t kRead = std::size_t{1} << 16;
   constexpr std::size_t kWrite = std::size_t{1} << 18;
-  std::vector<char> block(kWrite);
+  // Read to a 64-byte boundary, as the programs read their blocks: the
+  // system copies into memory off it far slower.
+  constexpr std::size_t kAlignment = 64;
+  std::vector<char> buffer(kWrite + kAlignment);
+  const auto address = reinterpret_cast<std::uintptr_t>(buffer.data());
+  char* const block = buffer.data() + (kAlignment - address % kAlignment) % kAlignment;
   std::size_t used = 0;
   std::size_t got = 0;
-  while ((got = std::fread(block.data() + used, 1, std::min(kRead, kWrite - used), in)) > 0) {
+  while ((got = std::fread(block + used, 1, std::min(kRead, kWrite - used), in)) > 0) {
     used += got;
     if (used == kWrite) {
-      if (std::fwrite(block.data(), 1, used, out) != used) return 1;
+      if (std::fwrite(block, 1, used, out) != used) return 1;
       used = 0;
     }
   }
-  if (std::fwrite(block.data(), 1, used, out) != used) return 1;
+  if (std::fwrite(block, 1, used, out) != used) return 1;
   return std::ferror(in) != 0 || std::fclose(out) != 0 ? 1 : 0;
 }
