@@ -26,10 +26,14 @@ cmake --build "$windows" -j"$jobs"
 # processes are started here, away from the tests' output pipes, which they
 # would otherwise hold open.
 export WINEPREFIX="$windows/wine-prefix" WINEDEBUG=-all
-wineboot --init >/dev/null 2>&1
-wineserver --wait
-wineserver --persistent
-wine cmd /c exit </dev/null >/dev/null 2>&1
+startWine() {
+  wineboot --init >/dev/null 2>&1 && wineserver --wait && wineserver --persistent &&
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+# Now and then the first start in a prefix that the build's test discovery
+# has just made fails (status 66 seen once): a second start follows a clean
+# stop of the server.
+startWine || { wineserver --kill || true; wineserver --wait || true; startWine; }
 trap 'wineserver --kill || true' EXIT
 
 for variant in release asan; do
