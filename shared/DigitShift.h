@@ -67,7 +67,7 @@ inline std::uint64_t trailingDigitValues(std::uint64_t word, std::uint64_t nibbl
 // The same of a "%8d" column of blanks then digits: a blank's low four
 // bits are 0, as are those of a leading zero.
 inline std::uint64_t columnDigitValues(std::uint64_t word) {
-  return __builtin_bswap64(word & kEach * 0x0F);
+  return trailingDigitValues(word, trailingNibbles(8));
 }
 
 // The bits of the leading zeros of a sum of DigitShift::add that "%d" drops:
