@@ -12,7 +12,9 @@
 
 // The vertex buffer file, in the working directory. Written "wb" with the
 // vertex lines exactly as read, read back "rt", and left behind after the run.
-inline constexpr const char* kVertexBufferName = "buffer.txt";
+// One array for the whole program, so its name has one address: the run's
+// files know an output by that (declareOutput).
+inline constexpr char kVertexBufferName[] = "buffer.txt";
 
 // A progress message that echoes a line as read or written: `format` with the
 // line's index and the count ("printing vertices line %d/%d  : "), then the

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
 
   const char* surfaceName = argv[1];
   FileGuard surfaceFile(openOrExit(surfaceName, "rt"));
+  declareOutput(kVertexBufferName);
   scanOptions(argc, argv, 2, {outputOption(output), flagOption("-print", verbose)}, printUsage);
   FileGuard outFile(openDefaultOutput(output, "out.byu", "writing to file : out.byu\n"));
 

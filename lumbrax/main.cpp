@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
 
   const char* surfaceName = argv[1];
   FileGuard surfaceFile(openOrExit(surfaceName, "rt"));
+  declareOutput(kVertexBufferName);
   scanOptions(argc, argv, 2, {outputOption(output), flagOption("-print", verbose)}, printUsage);
   FileGuard outFile(openDefaultOutput(output, "out.off", "writing to file : out.off\n"));
 

@@ -71,10 +71,10 @@ public:
   const ListedShell& operator[](std::size_t place) const { return shells_[place]; }
   std::size_t size() const { return shells_.size(); }
   // Where block `block` starts.
-  LineReader::Position blockStart(std::uint32_t block) const { return {blocks_[block], 0}; }
+  LineReader::Position blockStart(std::uint32_t block) const { return {blocks_[block], 0, false}; }
   // The place `characters` into the card of `shell`.
   LineReader::Position at(const ListedShell& shell, std::size_t characters) const {
-    return {blocks_[shell.block], shell.offset + characters};
+    return {blocks_[shell.block], shell.offset + characters, false};
   }
 
 private:

@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
   const char* keywordName = argv[1];
   const char* listName = argv[2];
   FileGuard listFile(openOrExit(listName, "rt"));
+  // Opened after the scan, so "-o" is compared with it before then.
+  declareInput(keywordName);
 
   OutputFile output;
   scanOptions(argc, argv, 3,

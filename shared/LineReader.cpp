@@ -23,6 +23,7 @@ std::size_t LineReader::read(char* at, std::size_t size) {
 
 // Drops what was read ahead; the stream's position is where reading resumes.
 void LineReader::forget() {
+  blockAtFileStart_ = false;
   size_ = begin_ = blockBase_ = 0;
   atEnd_ = false;
   std::fgetpos(file_, &blockPos_);
@@ -43,16 +44,28 @@ std::size_t alignedStart(const char* data, std::size_t pending) {
   return (kAlignment - end % kAlignment) % kAlignment;
 }
 
+constexpr std::size_t kLongestMark = 3;
+
 }  // namespace
+
+// The length of the UTF-8 byte order mark that `start`, the start of the
+// file, begins with (0 for none); a UTF-16 one ends the run.
+std::size_t LineReader::byteOrderMarkLength(std::string_view start) const {
+  if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") failUtf16Text(name_);
+  return start.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
 
 // Moves the unread text near the front of the buffer, so that the block
 // appended after it is aligned, and appends one block.
 bool LineReader::fill() {
   if (atEnd_) return false;
+  // The first block holds the whole of a byte order mark, whatever the
+  // block size.
+  const std::size_t want = atFileStart_ && blockSize_ < kLongestMark ? kLongestMark : blockSize_;
   const std::size_t pending = size_ - begin_;
   std::size_t start = begin_;
-  if (kAlignment + pending + blockSize_ > capacity_) {
-    const std::size_t grown = 2 * (pending + blockSize_) + kAlignment;
+  if (kAlignment + pending + want > capacity_) {
+    const std::size_t grown = 2 * (pending + want) + kAlignment;
     std::unique_ptr<char[], FreeBuffer> larger(static_cast<char*>(std::malloc(grown)));
     if (!larger) failLineTooLong(name_);
     start = alignedStart(larger.get(), pending);
@@ -69,10 +82,17 @@ bool LineReader::fill() {
   begin_ = start;
   size_ = blockBase_ = start + pending;
   std::fgetpos(file_, &blockPos_);
-  const std::size_t got = read(data_.get() + size_, blockSize_);
+  const std::size_t got = read(data_.get() + size_, want);
   size_ += got;
-  if (got < blockSize_) atEnd_ = true;
-  return got > 0;
+  if (got < want) atEnd_ = true;
+  blockAtFileStart_ = atFileStart_;
+  std::size_t mark = 0;
+  if (atFileStart_) {
+    atFileStart_ = false;
+    mark = byteOrderMarkLength(std::string_view(data_.get() + begin_, got));
+    begin_ += mark;
+  }
+  return got > mark;
 }
 
 bool LineReader::nextAcrossBlocks(std::string_view& line) {
@@ -141,7 +161,10 @@ bool LineReader::nextLines(std::string_view& lines, std::size_t most, std::size_
 
 // Between calls of next() the next line always starts in the block read last:
 // the text carried over from the block before holds no line end.
-LineReader::Position LineReader::tell() const { return Position{blockPos_, begin_ - blockBase_}; }
+LineReader::Position LineReader::tell() const {
+  if (size_ == 0) return Position{blockPos_, 0, atFileStart_};
+  return Position{blockPos_, begin_ - blockBase_, blockAtFileStart_};
+}
 
 bool LineReader::seek(const Position& position) {
   // fsetpos clears the end-of-file indicator; an error indicator stays, so
@@ -155,6 +178,7 @@ bool LineReader::seek(const Position& position) {
     left -= chunk;
   }
   forget();
+  atFileStart_ = position.fileStart && position.offset == 0;
   // A stream goes from reading to writing only through a positioning call:
   // end on one, so that a write may follow the reads above.
   return std::fsetpos(file_, &blockPos_) == 0;
@@ -163,4 +187,5 @@ bool LineReader::seek(const Position& position) {
 void LineReader::rewind() {
   std::rewind(file_);
   forget();
+  atFileStart_ = true;
 }

@@ -19,6 +19,12 @@
 // whose memory cannot be had end the run through failReading and
 // failLineTooLong with the input's name: no read error passes for the end
 // of the file.
+//
+// At the start of the file, a UTF-8 byte order mark (EF BB BF, which Windows
+// editors write) is no part of the first line: it is passed over. A file
+// that starts with a UTF-16 byte order mark (FF FE or FE FF) ends the run
+// through failUtf16Text at its first read: its text would read as no text
+// the programs know. Positions (tell, seek) count the mark's bytes.
 class LineReader {
 public:
   // Where a line starts, for seek(): the stream position of the block it was
@@ -29,6 +35,9 @@ public:
   struct Position {
     std::fpos_t block;
     std::size_t offset;
+    // A place at the very start of the file, where reading passes over a
+    // byte order mark; false for a place counted from the block start.
+    bool fileStart;
   };
 
   // blockSize: bytes asked of the stream per read. The default of 64 KiB
@@ -37,7 +46,7 @@ public:
   // A program that seeks often (to edit in place) passes a small one;
   // seek() rereads up to one.
   // `name`: the input's name for the failure messages; it must outlive the
-  // reader.
+  // reader. The stream stands at the start of the file.
   LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 16);
 
   // The next line, with its line end; false at the end of the file, with
@@ -118,6 +127,7 @@ private:
   // next() for a line that the block read last does not hold whole.
   bool nextAcrossBlocks(std::string_view& line);
   bool fill();
+  std::size_t byteOrderMarkLength(std::string_view start) const;
   void forget();
 
   std::FILE* file_;
@@ -132,4 +142,6 @@ private:
   std::fpos_t blockPos_{};     // stream position of the last block read
   std::size_t blockBase_ = 0;  // where that block starts in data_
   bool atEnd_ = false;
+  bool atFileStart_ = true;     // the next block read is the start of the file
+  bool blockAtFileStart_ = false;  // the last block read was
 };

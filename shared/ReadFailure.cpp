@@ -20,3 +20,8 @@ void failReading(const char* inputName) { endRun("Failure reading file %s\n", in
 void failLineTooLong(const char* inputName) {
   endRun("Failure reading file %s: a line is too long to hold in memory\n", inputName);
 }
+
+void failUtf16Text(const char* inputName) {
+  endRun("Failure reading file %s: the file is UTF-16 text; save it as UTF-8 or ANSI text\n",
+         inputName);
+}

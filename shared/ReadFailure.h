@@ -13,3 +13,8 @@
 // The memory for a line of the input, or for a copy of one, cannot be had:
 // "Failure reading file %s: a line is too long to hold in memory\n".
 [[noreturn]] void failLineTooLong(const char* inputName);
+
+// The input is UTF-16 text (it starts with a UTF-16 byte order mark):
+// "Failure reading file %s: the file is UTF-16 text; save it as UTF-8 or
+// ANSI text\n".
+[[noreturn]] void failUtf16Text(const char* inputName);

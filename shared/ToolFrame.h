@@ -6,17 +6,40 @@
 #include <vector>
 
 // The first step of every run: readies the console for the run's messages
-// and prints the empty line that starts every run, the usage text too.
+// and prints the empty line that starts every run, the usage text too. The
+// run starts with no files.
 void beginRun();
 
 // Opens `path` with a stdio mode string ("rt", "wt", "w+t", "r+t", "wb").
 // On failure prints "Failure opening file %s\n" and ends the program with
 // status -13; it never returns a null stream.
+// A path opened for reading is one of the run's inputs. One opened with a
+// mode that creates or truncates ("w...") is an output, and is refused as
+// refuseSharedOutput() says before anything is created.
 std::FILE* openOrExit(const char* path, const char* mode);
 // Reopens the stream `file` of `path` with another mode (the same stream
 // object, so its guard stays). On failure prints "Failure opening file %s\n"
 // and ends the program with status -13.
 void reopenOrExit(std::FILE* file, const char* path, const char* mode);
+
+// No two files of a run are one file: an output that is also an input, or
+// another output, would be emptied by its opening or written over. Files are
+// compared by identity, not by name (nameSameFile), so "./x", links and, on
+// Windows, other letter cases of a name are caught. The inputs of a run are
+// known before its outputs.
+
+// An input that the program opens later (after the option scan).
+void declareInput(const char* path);
+// An output that the program opens later, compared now with every file of
+// the run known so far, so that a clash is found before any output exists.
+// The name is known by its pointer: opening the same pointer later through
+// openOrExit is this output, not another.
+void declareOutput(const char* path);
+// When `path` is the same file as an input or another output of the run,
+// prints "Failure opening file %s: it is also an input file\n" (or "...: it
+// is also an output file\n") with the name as given and ends the program
+// with status -13.
+void refuseSharedOutput(const char* path);
 
 // Prints each line of a usage text in order and ends the program with status
 // -1. A program's printUsage is one call of this with its lines.
@@ -39,7 +62,7 @@ struct OutputFile {
 // One option of a program, stated as data. Build options with the functions
 // below; scanOptions does the rest.
 struct Option {
-  enum class Kind { flag, integer, real, name, output };
+  enum class Kind { flag, integer, real, outputName, output };
   const char* name;
   Kind kind;
   void* target;
@@ -55,21 +78,25 @@ struct Option {
 
 // "-print", "-copy": sets `flag`.
 Option flagOption(const char* name, bool& flag);
-// An integer read with "%d" from the value text. A value that does not scan
-// or lies outside [minimum, maximum] prints `invalidMessage` (when not null)
-// and the usage text; a taken value prints `confirmation` with it.
+// An integer read with "%d" from the value text. A value that does not scan,
+// lies outside [minimum, maximum] or goes on with a decimal comma ("0,3",
+// which would read as 0) prints `invalidMessage` (when not null) and the
+// usage text; a taken value prints `confirmation` with it.
 Option intOption(const char* name, int& value, const char* confirmation, const char* invalidMessage,
                  bool* given = nullptr, int minimum = -2147483647 - 1, int maximum = 2147483647);
-// A real read with "%lf"; `acceptsReal`, when given, rejects values as an
-// invalid value. A taken value prints `confirmation` (a format with one "%s")
+// A real read with "%lf"; a decimal comma after the number, or a value that
+// `acceptsReal` (when given) rejects, is an invalid value. A taken value prints `confirmation` (a format with one "%s")
 // with the value written as "%0.<precision>f".
 Option realOption(const char* name, double& value, const char* confirmation, int precision,
                   const char* invalidMessage, bool (*acceptsReal)(double) = nullptr,
                   bool* given = nullptr);
-// A file name kept as the argument text itself.
-Option nameOption(const char* name, const char*& value, bool* given = nullptr);
+// The name of an output file that the program opens after the scan, kept as
+// the argument text itself. Its last value (or the default `value` holds) is
+// declared as an output (declareOutput) before the scan opens anything.
+Option outputNameOption(const char* name, const char*& value);
 // "-o": opens the file at once with `mode` through openOrExit and prints
-// "writing to file : %s\n" with its name.
+// "writing to file : %s\n" with its name. A file that a repeated "-o"
+// replaces is no longer an output of the run.
 Option outputOption(OutputFile& output, const char* mode = "wt");
 
 // The option scan over argv[first] to argv[argc - 1]: exact, case-sensitive

@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
                     "entered invalid number for tot number of element layers\n", nullptr, 0,
                     kMaxLayers),
           intOption("-node", nodeNum, nullptr, "entered invalid number of nodes\n", nullptr, 0),
-          nameOption("-nodeFile", nodeFile),
+          outputNameOption("-nodeFile", nodeFile),
           intOption("-enum", elementNum, nullptr, "entered invalid number to start elment index\n"),
           intOption("-eval", elementVal, nullptr,
                     "entered invalid number for element material value\n"),
