@@ -70,7 +70,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+namespace {
+
+// A file that starts with a UTF-16 byte order mark is refused at its first
+// read, and the refusal ends the process: nothing past it to fuzz (the
+// command-line cases show the refusal).
+bool startsAsUtf16(const std::uint8_t* data, std::size_t size) {
+  return size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (startsAsUtf16(data, size)) return -1;  // kept out of the corpus
   Target& t = target();
   // Every input is written again: a program may have edited one in place.
   for (const CaseSection& section : t.run.sections) {
