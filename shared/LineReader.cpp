@@ -59,9 +59,11 @@ std::size_t LineReader::byteOrderMarkLength(std::string_view start) const {
 // appended after it is aligned, and appends one block.
 bool LineReader::fill() {
   if (atEnd_) return false;
-  // The first block holds the whole of a byte order mark, whatever the
-  // block size.
-  const std::size_t want = atFileStart_ && blockSize_ < kLongestMark ? kLongestMark : blockSize_;
+  // The first block holds the whole of a byte order mark and a character
+  // after it, whatever the block size: a block of the mark alone would read
+  // as the end of the file.
+  const std::size_t want =
+      atFileStart_ && blockSize_ <= kLongestMark ? kLongestMark + 1 : blockSize_;
   const std::size_t pending = size_ - begin_;
   std::size_t start = begin_;
   if (kAlignment + pending + want > capacity_) {

@@ -53,8 +53,10 @@ bool identify(const char* path, bool directory, Identity& identity) {
   return true;
 }
 
-// The folder and last part of a path, from its full form.
-bool splitPath(const char* path, std::string& folder, std::string& last) {
+// Where opening `path` for writing would create a file: the folder and last
+// part of its full form. False when the name exists already.
+bool newFilePlace(const char* path, std::string& folder, std::string& last) {
+  if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return false;
   char full[MAX_PATH * 4];
   const DWORD size = GetFullPathNameA(path, sizeof full, full, nullptr);
   if (size == 0 || size >= sizeof full) return false;
@@ -73,9 +75,6 @@ bool sameLastPart(const std::string& first, const std::string& second) {
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
-// Whether a path names something that exists, file or not.
-bool exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
-
 }  // namespace
 
 void prepareConsole() {
@@ -89,6 +88,7 @@ void prepareConsole() {
 #else
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,21 +111,36 @@ bool identify(const char* path, bool directory, Identity& identity) {
   return true;
 }
 
-bool splitPath(const char* path, std::string& folder, std::string& last) {
-  const std::string text(path);
-  const std::size_t slash = text.rfind('/');
-  if (slash + 1 == text.size()) return false;
-  folder = slash == std::string::npos ? "." : text.substr(0, slash + 1);
-  last = slash == std::string::npos ? text : text.substr(slash + 1);
+// The folder (up to its last "/") and the last part of a name.
+bool splitPath(const std::string& path, std::string& folder, std::string& last) {
+  const std::size_t slash = path.rfind('/');
+  if (slash + 1 == path.size()) return false;
+  folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  last = slash == std::string::npos ? path : path.substr(slash + 1);
   return true;
 }
 
-bool sameLastPart(const std::string& first, const std::string& second) { return first == second; }
-
-bool exists(const char* path) {
-  struct stat info;
-  return lstat(path, &info) == 0;
+// Where opening `path` for writing would create a file: the folder and last
+// part of the name, or of the name that a symbolic link leading nowhere yet
+// names (opening the link creates that file). False when the name exists.
+bool newFilePlace(const char* path, std::string& folder, std::string& last) {
+  std::string name(path);
+  for (int links = 0; links < 40; ++links) {
+    struct stat info;
+    if (lstat(name.c_str(), &info) != 0) return splitPath(name, folder, last);
+    if (!S_ISLNK(info.st_mode)) return false;
+    char target[4096];
+    const ssize_t size = readlink(name.c_str(), target, sizeof target);
+    if (size <= 0 || static_cast<std::size_t>(size) == sizeof target) return false;
+    std::string next(target, static_cast<std::size_t>(size));
+    const std::size_t slash = name.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) next = name.substr(0, slash + 1) + next;
+    name = next;
+  }
+  return false;
 }
+
+bool sameLastPart(const std::string& first, const std::string& second) { return first == second; }
 
 }  // namespace
 
@@ -140,7 +155,8 @@ namespace {
 bool sameNewFile(const char* first, const char* second) {
   std::string firstFolder, firstLast, secondFolder, secondLast;
   Identity firstIdentity, secondIdentity;
-  return splitPath(first, firstFolder, firstLast) && splitPath(second, secondFolder, secondLast) &&
+  return newFilePlace(first, firstFolder, firstLast) &&
+         newFilePlace(second, secondFolder, secondLast) &&
          sameLastPart(firstLast, secondLast) &&
          identify(firstFolder.c_str(), true, firstIdentity) &&
          identify(secondFolder.c_str(), true, secondIdentity) && firstIdentity == secondIdentity;
@@ -153,5 +169,5 @@ bool nameSameFile(const char* first, const char* second) {
   const bool firstKnown = identify(first, false, firstIdentity);
   const bool secondKnown = identify(second, false, secondIdentity);
   if (firstKnown || secondKnown) return firstKnown && secondKnown && firstIdentity == secondIdentity;
-  return !exists(first) && !exists(second) && sameNewFile(first, second);
+  return sameNewFile(first, second);
 }

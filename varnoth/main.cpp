@@ -188,6 +188,7 @@ bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* ind
 // creates and hands to the caller in `nodeList`.
 bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int totNum, double t,
                    const char* nodeFile, std::FILE*& nodeList) {
+  refuseSharedOutput(nodeFile);
   nodeList = std::fopen(nodeFile, "wt");
   if (nodeList == nullptr) {
     std::fputs("Falied to open nodeFile for printing\n", stdout);

@@ -50,7 +50,29 @@ std::string applyFlags(std::string bytes, bool crlf, bool noeol, bool escaped) {
   return result;
 }
 
+// A link names an in file of the case and no other section's file.
+bool checkLinks(const CaseFile& file, std::string& error) {
+  for (const CaseSection& link : file.sections) {
+    if (!isLink(link)) continue;
+    if (!hasSection(file.sections, "in", link.target)) {
+      error = link.kind + " " + link.name + " names " + link.target + ", which is no in file";
+      return false;
+    }
+    for (const CaseSection& other : file.sections) {
+      if (&other != &link && other.name == link.name) {
+        error = link.kind + " " + link.name + " has the name of a " + other.kind + " section";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool isLink(const CaseSection& section) {
+  return section.kind == "hardlink" || section.kind == "symlink";
+}
 
 std::vector<std::string> splitArgs(const std::string& line) {
   std::vector<std::string> args;
@@ -84,13 +106,19 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
   CaseSection* section = nullptr;
   bool crlf = false, noeol = false, escaped = false, sawStatus = false;
   auto close = [&]() {
-    if (section != nullptr) section->bytes = applyFlags(section->bytes, crlf, noeol, escaped);
+    if (section == nullptr) return true;
+    if (isLink(*section) && !section->bytes.empty()) {
+      error = "text under a link section: " + section->kind + " " + section->name;
+      return false;
+    }
+    section->bytes = applyFlags(section->bytes, crlf, noeol, escaped);
+    return true;
   };
   while (std::getline(in, line)) {
     const bool hadNewline = !in.eof();
     if (startsWith(line, "-- ") && line.size() >= 6 &&
         line.compare(line.size() - 3, 3, " --") == 0) {
-      close();
+      if (!close()) return false;
       std::vector<std::string> header = words(line.substr(3, line.size() - 6));
       if (header.empty()) {
         error = "empty section header: " + line;
@@ -99,7 +127,16 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
       CaseSection next;
       next.kind = header[0];
       std::size_t flagsFrom = 1;
-      if (next.kind == "in" || next.kind == "out" || next.kind == "dir") {
+      if (isLink(next)) {
+        // "-- symlink NAME of TARGET --": no text, no flags.
+        if (header.size() != 4 || header[2] != "of") {
+          error = "a link section is \"-- " + next.kind + " NAME of TARGET --\": " + line;
+          return false;
+        }
+        next.name = header[1];
+        next.target = header[3];
+        flagsFrom = header.size();
+      } else if (next.kind == "in" || next.kind == "out" || next.kind == "dir") {
         if (header.size() < 2) {
           error = "section without a file name: " + line;
           return false;
@@ -153,12 +190,12 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
       return false;
     }
   }
-  close();
+  if (!close()) return false;
   if (!sawStatus) {
     error = "no status: line";
     return false;
   }
-  return true;
+  return checkLinks(result, error);
 }
 
 std::string formatCase(const CaseFile& file) {
@@ -172,6 +209,10 @@ std::string formatCase(const CaseFile& file) {
   if (file.hasWindowsStatus) text += "status windows: " + std::to_string(file.windowsStatus) + "\n";
   if (file.memoryMb != 0) text += "memory: " + std::to_string(file.memoryMb) + "\n";
   for (const CaseSection& section : file.sections) {
+    if (isLink(section)) {
+      text += "-- " + section.kind + " " + section.name + " of " + section.target + " --\n";
+      continue;
+    }
     std::string bytes = section.bytes;
     bool crlf = bytes.find("\r\n") != std::string::npos;
     if (crlf) {
@@ -203,6 +244,7 @@ CaseInputs inputsOf(const CaseFile& file) {
   CaseInputs inputs;
   for (const CaseSection& section : file.sections) {
     if (section.kind == "dir") inputs.dirs.insert(section.name);
+    if (isLink(section)) inputs.links[section.name] = {section.target, section.kind == "symlink"};
     if (section.kind != "in") continue;
     std::string& bytes = inputs.files[section.name];
     for (long copy = 0; copy < section.repeat; ++copy) bytes += section.bytes;

@@ -8,9 +8,10 @@
 #include <vector>
 
 struct CaseSection {
-  std::string kind;  // "in", "out", "dir" or "stdout"
+  std::string kind;  // "in", "out", "dir", "hardlink", "symlink" or "stdout"
   std::string name;  // file name; empty for stdout
   std::string bytes;
+  std::string target;    // hardlink, symlink: the in file that the link names
   std::string source;    // file=PATH: the bytes live in that file (under tests/)
   std::string platform;  // "linux" or "windows": holds there alone; empty: everywhere
   long repeat = 1;       // repeat=N: an in section's bytes are written N times
@@ -27,13 +28,21 @@ struct CaseFile {
 };
 
 // What a case lays out in its folder before the run: each input file's bytes
-// (its in sections joined in order, each written `repeat` times) and the
-// folders of its dir sections.
+// (its in sections joined in order, each written `repeat` times), the
+// folders of its dir sections and its links, made once the files exist.
+struct CaseLink {
+  std::string target;  // an in file of the case, in the same folder
+  bool symbolic = false;
+};
 struct CaseInputs {
   std::map<std::string, std::string> files;
   std::set<std::string> dirs;
+  std::map<std::string, CaseLink> links;
 };
 CaseInputs inputsOf(const CaseFile& file);
+
+// Whether a section is a hard or a symbolic link.
+bool isLink(const CaseSection& section);
 
 // Whether `sections` hold one of `kind` ("in", "out", ...) named `name`.
 bool hasSection(const std::vector<CaseSection>& sections, const std::string& kind,

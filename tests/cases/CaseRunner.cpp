@@ -37,10 +37,54 @@ std::string firstDifference(const std::string& expected, const std::string& actu
          ")\n  expected: " + lineAt(expected) + "\n  actual:   " + lineAt(actual);
 }
 
-// Lays out a case's input files and folders in `dir`.
+// Lays out a case's input files, folders and links in `dir`. A symbolic link
+// holds its target's bare name, so it resolves within the folder on either
+// platform.
 void writeInputs(const fs::path& dir, const CaseInputs& inputs) {
   for (const auto& [name, bytes] : inputs.files) writeBytes(dir / name, bytes);
   for (const std::string& name : inputs.dirs) fs::create_directories(dir / name);
+  for (const auto& [name, link] : inputs.links) {
+    if (link.symbolic) {
+      fs::create_symlink(link.target, dir / name);
+    } else {
+      fs::create_hard_link(dir / link.target, dir / name);
+    }
+  }
+}
+
+// What a link must hold after the run: its target's expected bytes, the out
+// section of that name where the run changes it, else its input bytes.
+const std::string& linkBytes(const std::vector<CaseSection>& sections, const CaseInputs& inputs,
+                             const CaseSection& link) {
+  for (const CaseSection& section : sections) {
+    if (section.kind == "out" && section.name == link.target) return section.bytes;
+  }
+  return inputs.files.at(link.target);
+}
+
+// Whether a link of a case is still the link it was made as: a symbolic link
+// naming its target, or a hard link, the same file as its target. Sets `why`
+// when it is not.
+bool linkHolds(const fs::path& dir, const CaseSection& link, std::string& why) {
+  const fs::path path = dir / link.name;
+  std::error_code error;
+  const bool symbolic = fs::is_symlink(fs::symlink_status(path, error));
+  if (link.kind == "symlink") {
+    if (!symbolic) {
+      why = "is no longer a symbolic link";
+      return false;
+    }
+    if (fs::read_symlink(path, error) != fs::path(link.target)) {
+      why = "no longer names " + link.target;
+      return false;
+    }
+    return true;
+  }
+  if (symbolic || !fs::equivalent(path, dir / link.target, error)) {
+    why = "is no longer the same file as " + link.target;
+    return false;
+  }
+  return true;
 }
 
 // The start of the command line that runs a program under a case's memory
@@ -145,6 +189,19 @@ public:
       if (section.kind == "in" && hasSection(sections, "out", section.name)) continue;
       if (section.kind == "stdout") continue;
       const fs::path path = dir / section.name;
+      if (isLink(section)) {
+        std::string why;
+        if (!check(linkHolds(dir, section, why))) {
+          ADD_FAILURE() << section.kind << " " << section.name << " " << why;
+          continue;
+        }
+        const std::string& expected = linkBytes(sections, inputs, section);
+        const std::string actual = readBytes(path);
+        EXPECT_TRUE(check(actual == expected))
+            << section.name << " (a " << section.kind << " of " << section.target
+            << ") does not hold its target's bytes: " << firstDifference(expected, actual);
+        continue;
+      }
       if (section.kind == "dir") {
         EXPECT_TRUE(check(fs::is_directory(path))) << section.name << " is no longer a folder";
         continue;
@@ -174,17 +231,25 @@ public:
   }
 
 private:
-  // Rewrites the expected sections from this run: inputs and Windows results
-  // stay, every other file of the folder becomes an out section.
+  // Rewrites the expected sections from this run: inputs, links and Windows
+  // results stay, every other file of the folder becomes an out section. A
+  // result that held on Linux alone still does.
   void update(CaseFile kase, const CaseInputs& inputs, const fs::path& dir,
               const std::string& actualStdout, int status, const fs::path& testsDir) {
     std::map<std::string, std::string> sources;  // out files kept in files of their own
+    std::set<std::string> linuxOnly;             // out files flagged linux
+    bool stdoutLinuxOnly = false;
     for (const CaseSection& section : kase.sections) {
       if (section.kind == "out" && !section.source.empty()) sources[section.name] = section.source;
+      if (section.platform != "linux") continue;
+      if (section.kind == "out") linuxOnly.insert(section.name);
+      if (section.kind == "stdout") stdoutLinuxOnly = true;
     }
     std::vector<CaseSection> sections;
     for (const CaseSection& section : kase.sections) {
-      if (section.kind == "in" || section.kind == "dir") sections.push_back(section);
+      if (section.kind == "in" || section.kind == "dir" || isLink(section)) {
+        sections.push_back(section);
+      }
     }
     // What the case states for Windows alone is not seen on Linux: it stays.
     for (const CaseSection& section : kase.sections) {
@@ -193,6 +258,7 @@ private:
     CaseSection output;
     output.kind = "stdout";
     output.bytes = actualStdout;
+    if (stdoutLinuxOnly) output.platform = "linux";
     sections.push_back(output);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -200,7 +266,7 @@ private:
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-      if (inputs.dirs.count(name) == 1) continue;
+      if (inputs.dirs.count(name) == 1 || inputs.links.count(name) == 1) continue;
       const std::string bytes = readBytes(dir / name);
       const auto input = inputs.files.find(name);
       if (input != inputs.files.end() && input->second == bytes) continue;
@@ -209,6 +275,7 @@ private:
       file.kind = "out";
       file.name = name;
       file.bytes = bytes;
+      if (linuxOnly.count(name) == 1) file.platform = "linux";
       if (source != sources.end()) {
         writeBytes(testsDir / source->second, bytes);
         file.source = source->second;
@@ -231,6 +298,56 @@ std::string testName(const fs::path& path) {
 }
 
 }  // namespace
+
+#if !TARGET_WINDOWS
+// The case format itself, once (it is the same code whichever programs run).
+// A case with links reads back as it was written, and a link section that
+// would lay out nothing sensible is refused.
+TEST(CaseFormat, LinkSectionsReadBackAsWritten) {
+  const std::string text =
+      "# links\nargs: a.k -o 'b c.k'\nstatus: -13\n-- in a.k --\n*NODE\n"
+      "-- hardlink same.k of a.k --\n-- symlink link.k of a.k --\n-- stdout --\n\n";
+  CaseFile kase;
+  std::string error;
+  ASSERT_TRUE(parseCase(text, kase, error)) << error;
+  ASSERT_EQ(kase.sections.size(), 4u);
+  EXPECT_EQ(kase.sections[1].kind, "hardlink");
+  EXPECT_EQ(kase.sections[1].name, "same.k");
+  EXPECT_EQ(kase.sections[1].target, "a.k");
+  EXPECT_EQ(kase.sections[2].kind, "symlink");
+  EXPECT_EQ(kase.sections[2].name, "link.k");
+  EXPECT_TRUE(kase.sections[2].bytes.empty());
+  EXPECT_EQ(formatCase(kase), text);
+  const CaseInputs inputs = inputsOf(kase);
+  ASSERT_EQ(inputs.links.size(), 2u);
+  EXPECT_FALSE(inputs.links.at("same.k").symbolic);
+  EXPECT_TRUE(inputs.links.at("link.k").symbolic);
+  EXPECT_EQ(inputs.links.at("link.k").target, "a.k");
+  EXPECT_EQ(inputs.files.count("link.k"), 0u);
+}
+
+TEST(CaseFormat, MalformedLinkSectionsAreRefused) {
+  const std::string start = "args: a.k\nstatus: 0\n-- in a.k --\nx\n";
+  const struct {
+    const char* sections;
+    const char* error;
+  } rows[] = {
+      {"-- symlink l.k a.k --\n", "a link section is"},
+      {"-- hardlink l.k of --\n", "a link section is"},
+      {"-- symlink l.k of a.k crlf --\n", "a link section is"},
+      {"-- symlink l.k of b.k --\n", "which is no in file"},
+      {"-- hardlink a.k of a.k --\n", "has the name of a in section"},
+      {"-- symlink l.k of a.k --\n-- out l.k --\ny\n", "has the name of a out section"},
+      {"-- hardlink l.k of a.k --\ntext\n", "text under a link section"},
+  };
+  for (const auto& row : rows) {
+    CaseFile kase;
+    std::string error;
+    EXPECT_FALSE(parseCase(start + row.sections, kase, error)) << row.sections;
+    EXPECT_NE(error.find(row.error), std::string::npos) << row.sections << ": " << error;
+  }
+}
+#endif
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

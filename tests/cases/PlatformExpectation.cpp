@@ -39,7 +39,7 @@ bool writtenInBinary(const CaseFile& kase, const std::string& program, const std
 
 std::string windowsBytes(const CaseFile& kase, const std::string& program,
                          const CaseSection& section) {
-  if (section.kind == "in" || section.kind == "dir") return section.bytes;
+  if (section.kind == "in" || section.kind == "dir" || isLink(section)) return section.bytes;
   if (section.kind == "out" && hasSection(kase.sections, "in", section.name)) {
     return section.bytes;
   }

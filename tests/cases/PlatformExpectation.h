@@ -17,6 +17,8 @@
 //   input;
 // - an output that is also an input (quendle's in-place edit) keeps its
 //   input's line ends;
+// - links, made on the Linux file system, are the same on both, and so is
+//   what they must hold (their target's bytes as that platform expects them);
 // - a section flagged with a platform (`-- stdout windows --`) holds on that
 //   platform alone and replaces the derived one there.
 // The exit status on `platform`: the case's own, or its "status windows:".

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shared/FileGuard.h"
+#include "shared/TextWriter.h"
+#include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 
 using testfiles::fileWith;
@@ -49,9 +52,14 @@ std::string fileText(std::FILE* file) {
 
 const std::string kLongLine(5000, 'x');
 
+// A UTF-8 byte order mark, as Windows editors write it at the start of a file.
+const std::string kMark = "\xEF\xBB\xBF";
+
 struct Row {
   const char* what;
-  std::string text;
+  std::string text;  // the lines the reader gives
+  // Bytes in the file before `text` that are no part of any line.
+  std::string before = "";
 };
 
 const Row kRows[] = {
@@ -68,6 +76,17 @@ const Row kRows[] = {
     {"a 5,000-character line", "short\n" + kLongLine + "\nafter\n"},
     {"a 5,000-character last line without a line end", "short\n" + kLongLine},
     {"a keyword twice among lines", "POINTS 2\n1 2 3\nNORMALS Normals\n4 5 6\nNORMALS\n"},
+    {"a byte order mark before CR LF lines", "21-28\r\n37-44 53-60\r\n", kMark},
+    {"a byte order mark before a one-character line", "a\nb", kMark},
+    {"a byte order mark alone", "", kMark},
+    {"a byte order mark before an empty line", "\n", kMark},
+    {"a byte order mark before a 5,000-character line", kLongLine + "\nafter\n", kMark},
+    {"a second byte order mark is text", kMark + "a\n", kMark},
+    {"a byte order mark after the first line is text", "a\n" + kMark + "b\n"},
+    {"two bytes of a byte order mark are text", "\xEF\xBBtext\n"},
+    {"two bytes of a byte order mark alone are text", "\xEF\xBB"},
+    {"a UTF-16 byte order mark after the first line is text", "a\n\xFF\xFE\n\xFE\xFF"},
+    {"one byte of a UTF-16 byte order mark is text", "\xFE\n"},
 };
 
 const std::size_t kBlockSizes[] = {1, 2, 3, 4, 5, 6, 7, 64, 4096, std::size_t{1} << 20};
@@ -78,7 +97,7 @@ void forEveryRowAndBlockSize(Check check) {
   for (const Row& row : kRows) {
     for (std::size_t blockSize : kBlockSizes) {
       SCOPED_TRACE(std::string(row.what) + ", block size " + std::to_string(blockSize));
-      FileGuard guard(fileWith(row.text));
+      FileGuard guard(fileWith(row.before + row.text));
       ASSERT_NE(guard.get(), nullptr);
       LineReader reader(guard.get(), "lines.txt", blockSize);
       check(reader, linesOf(row.text));
@@ -228,34 +247,109 @@ TEST(LineReader, SeeksBackToEveryLineStart) {
 }
 
 // After seek() the stream stands at the line start: a write lands there,
-// and reading after a seek sees what was written.
+// and reading after a seek sees what was written. Positions count the bytes
+// of a byte order mark, so a write after one lands on its line too and the
+// mark stays.
 TEST(LineReader, WriteAfterSeekLandsAtTheLineStart) {
   const std::string text = "line one\nline two\nline three\n";
-  for (std::size_t blockSize : kBlockSizes) {
-    SCOPED_TRACE("block size " + std::to_string(blockSize));
-    FileGuard guard(fileWith(text));
-    ASSERT_NE(guard.get(), nullptr);
-    std::FILE* file = guard.get();
-    LineReader reader(file, "lines.txt", blockSize);
-    std::string_view line;
-    ASSERT_TRUE(reader.next(line));
-    const LineReader::Position second = reader.tell();
-    ASSERT_TRUE(reader.next(line));
-    const LineReader::Position third = reader.tell();
-    ASSERT_TRUE(reader.next(line));
-    EXPECT_EQ(line, "line three\n");
+  for (const std::string& before : {std::string(), kMark}) {
+    for (std::size_t blockSize : kBlockSizes) {
+      SCOPED_TRACE(std::string(before.empty() ? "no mark" : "a byte order mark") + ", block size " +
+                   std::to_string(blockSize));
+      FileGuard guard(fileWith(before + text));
+      ASSERT_NE(guard.get(), nullptr);
+      std::FILE* file = guard.get();
+      LineReader reader(file, "lines.txt", blockSize);
+      std::string_view line;
+      const LineReader::Position first = reader.tell();
+      ASSERT_TRUE(reader.next(line));
+      const LineReader::Position second = reader.tell();
+      ASSERT_TRUE(reader.next(line));
+      const LineReader::Position third = reader.tell();
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line, "line three\n");
 
-    reader.seek(second);
-    ASSERT_EQ(std::fwrite("LINE", 1, 4, file), 4u);
-    reader.seek(third);
-    ASSERT_EQ(std::fwrite("Line", 1, 4, file), 4u);
-    reader.seek(second);
-    ASSERT_TRUE(reader.next(line));
-    EXPECT_EQ(line, "LINE two\n");
-    ASSERT_TRUE(reader.next(line));
-    EXPECT_EQ(line, "Line three\n");
-    EXPECT_FALSE(reader.next(line));
-    EXPECT_EQ(fileText(file), "line one\nLINE two\nLine three\n");
+      reader.seek(second);
+      ASSERT_EQ(std::fwrite("LINE", 1, 4, file), 4u);
+      reader.seek(third);
+      ASSERT_EQ(std::fwrite("Line", 1, 4, file), 4u);
+      reader.seek(second);
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line, "LINE two\n");
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line, "Line three\n");
+      EXPECT_FALSE(reader.next(line));
+      // Back at the first line, the mark is passed over again.
+      reader.seek(first);
+      ASSERT_TRUE(reader.next(line));
+      EXPECT_EQ(line, "line one\n");
+      EXPECT_EQ(fileText(file), before + "line one\nLINE two\nLine three\n");
+    }
+  }
+}
+
+// `text` (ASCII) as UTF-16 code units after their byte order mark.
+std::string utf16(std::string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char ch : text) bytes += bigEndian ? "\0"s + ch : ch + "\0"s;
+  return bytes;
+}
+
+// UTF-16 text ends the run at its first read, whatever the block size: the
+// message names the input, the status is -15 and what a writer holds
+// reaches its file.
+class LineReaderUtf16 : public testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("line-reader-" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(LineReaderUtf16, EndsTheRunAtTheFirstRead) {
+  struct Utf16Row {
+    const char* what;
+    std::string bytes;
+    std::size_t blockSize;
+  };
+  const Utf16Row rows[] = {
+      {"little-endian, block size 1", utf16("21-28\r\n", false), 1},
+      {"little-endian, block size 2", utf16("21-28\r\n", false), 2},
+      {"little-endian, default block size", utf16("21-28\r\n", false), std::size_t{1} << 16},
+      {"big-endian, block size 1", utf16("21-28\r\n", true), 1},
+      {"big-endian, block size 2", utf16("21-28\r\n", true), 2},
+      {"big-endian, default block size", utf16("21-28\r\n", true), std::size_t{1} << 16},
+      {"a little-endian mark alone", "\xFF\xFE", 1},
+      {"a big-endian mark alone", "\xFE\xFF", 1},
+  };
+  const std::string input = (folder_ / "list.nodes").string();
+  const std::string out = (folder_ / "out.k").string();
+  const std::string messages = (folder_ / "stdout").string();
+  for (const Utf16Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    testfiles::writeBytes(input, row.bytes);
+    EXPECT_EXIT(
+        {
+          std::freopen(messages.c_str(), "w", stdout);
+          std::FILE* output = std::fopen(out.c_str(), "w");
+          TextWriter writer(output, "out.k");
+          writer.s("*NODE\n");
+          std::FILE* file = std::fopen(input.c_str(), "rb");
+          LineReader reader(file, "list.nodes", row.blockSize);
+          std::string_view line;
+          reader.next(line);
+        },
+        testfiles::exitedWith(-15), "");
+    EXPECT_EQ(testfiles::readBytes(out), "*NODE\n");
+    EXPECT_EQ(testfiles::readBytes(messages),
+              "Failure reading file list.nodes: the file is UTF-16 text; save it as UTF-8 or "
+              "ANSI text\n");
   }
 }
 
