@@ -106,7 +106,9 @@ bool SurfaceReader::copyVertexLines(std::string_view& last) {
 void SurfaceReader::openVertexBuffer() {
   closeVertexBuffer();
   buffer_ = openOrExit(kVertexBufferName, "rt");
-  bufferLines_.emplace(buffer_, kVertexBufferName);
+  // The buffer holds the vertex lines as read, whatever bytes they start with.
+  bufferLines_.emplace(buffer_, kVertexBufferName, LineReader::kBlockSize,
+                       LineReader::Start::plain);
 }
 
 void SurfaceReader::closeVertexBuffer() {

@@ -139,7 +139,9 @@ int main(int argc, char** argv) {
   TextWriter out(editedFile.get(), editedName);
   if (output.given && !copyKeywordFile(keywordName, out)) return -14;
 
-  LineReader lines(editedFile.get(), editedName, kEditBlockSize);
+  // The "-o" copy holds the lines as read, whatever bytes they start with.
+  LineReader lines(editedFile.get(), editedName, kEditBlockSize,
+                   output.given ? LineReader::Start::plain : LineReader::Start::maybeMarked);
   if (const int status = findShellSection(lines); status != 0) return status;
 
   IndexListReader list;

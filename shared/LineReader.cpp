@@ -6,8 +6,12 @@
 #include "shared/ByteMasks.h"
 #include "shared/ReadFailure.h"
 
-LineReader::LineReader(std::FILE* file, const char* name, std::size_t blockSize)
-    : file_(file), name_(name), blockSize_(blockSize == 0 ? 1 : blockSize) {
+LineReader::LineReader(std::FILE* file, const char* name, std::size_t blockSize, Start start)
+    : file_(file),
+      name_(name),
+      blockSize_(blockSize == 0 ? 1 : blockSize),
+      marked_(start == Start::maybeMarked),
+      atFileStart_(marked_) {
   forget();
 }
 
@@ -180,7 +184,7 @@ bool LineReader::seek(const Position& position) {
     left -= chunk;
   }
   forget();
-  atFileStart_ = position.fileStart && position.offset == 0;
+  atFileStart_ = marked_ && position.fileStart && position.offset == 0;
   // A stream goes from reading to writing only through a positioning call:
   // end on one, so that a write may follow the reads above.
   return std::fsetpos(file_, &blockPos_) == 0;
@@ -189,5 +193,5 @@ bool LineReader::seek(const Position& position) {
 void LineReader::rewind() {
   std::rewind(file_);
   forget();
-  atFileStart_ = true;
+  atFileStart_ = marked_;
 }

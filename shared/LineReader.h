@@ -47,7 +47,13 @@ public:
   // seek() rereads up to one.
   // `name`: the input's name for the failure messages; it must outlive the
   // reader. The stream stands at the start of the file.
-  LineReader(std::FILE* file, const char* name, std::size_t blockSize = std::size_t{1} << 16);
+  // `start`: what the start of the file may hold. A user's text may begin
+  // with a byte order mark; a file that the run wrote itself (a scratch
+  // file, a copy) holds only the bytes written to it, a mark's bytes too.
+  enum class Start { maybeMarked, plain };
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+  LineReader(std::FILE* file, const char* name, std::size_t blockSize = kBlockSize,
+             Start start = Start::maybeMarked);
 
   // The next line, with its line end; false at the end of the file, with
   // `line` unchanged. Inline for the common case of a line that lies whole in the block.
@@ -142,6 +148,7 @@ private:
   std::fpos_t blockPos_{};     // stream position of the last block read
   std::size_t blockBase_ = 0;  // where that block starts in data_
   bool atEnd_ = false;
-  bool atFileStart_ = true;     // the next block read is the start of the file
-  bool blockAtFileStart_ = false;  // the last block read was
+  bool marked_;                 // the start of the file may hold a byte order mark
+  bool atFileStart_;            // the next block read is that start
+  bool blockAtFileStart_ = false;  // the last block read was that start
 };

@@ -336,8 +336,8 @@ TEST_F(LineReaderUtf16, EndsTheRunAtTheFirstRead) {
     testfiles::writeBytes(input, row.bytes);
     EXPECT_EXIT(
         {
-          std::freopen(messages.c_str(), "w", stdout);
-          std::FILE* output = std::fopen(out.c_str(), "w");
+          std::freopen(messages.c_str(), "wb", stdout);  // the same line ends everywhere
+          std::FILE* output = std::fopen(out.c_str(), "wb");
           TextWriter writer(output, "out.k");
           writer.s("*NODE\n");
           std::FILE* file = std::fopen(input.c_str(), "rb");
