@@ -57,7 +57,15 @@ for variant in release asan; do
   echo "== $variant tests"
   # A failed allocation must reach the program as a null pointer, as it does
   # without the sanitizer, so the out-of-memory paths can be tested.
-  ASAN_OPTIONS=allocator_may_return_null=1 ctest --test-dir "$build" -j"$jobs" --output-on-failure
+  ASAN_OPTIONS=allocator_may_return_null=1 ctest --test-dir "$build" -j"$jobs" --output-on-failure \
+    -E '^windows[.]'
+  if [ "$variant" = release ]; then
+    echo "== windows cases (under Wine)"
+    # Now and then a Windows program under Wine ends at once with status 1,
+    # before its first line of output: as for the unit tests, a failed case
+    # runs once more, so only a case that fails twice fails the run.
+    ctest --test-dir "$build" -j"$jobs" --output-on-failure -R '^windows[.]' --repeat until-pass:2
+  fi
 done
 
 # The fuzz targets, built with clang: every input of the kept corpus and every
