@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/CScan.h"
+#include "shared/KeywordCards.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ void ListedShells::read(LineReader& lines, WantedNumbers& wanted) {
     const long long cardStart = read;
     if (!lines.next(line)) break;
     read += static_cast<long long>(line.size());
-    CScan scan(line);
     int number = 0;
-    if (!scan.d(number)) {
-      if (scan.onlySpaceLeft()) continue;  // a blank line before a card
+    std::size_t numberEnd = 0;
+    if (!keyword::leadingCardNumber(line, number, numberEnd)) {
+      if (CScan(line).onlySpaceLeft()) continue;  // a blank line before a card
       break;
     }
     if (!wanted.contains(number)) {
@@ -56,7 +57,7 @@ void ListedShells::read(LineReader& lines, WantedNumbers& wanted) {
     shell.block = static_cast<std::uint32_t>(blocks_.size() - 1);
     shell.offset = static_cast<std::uint32_t>(card.offset);
     shell.cardLength = line.size() & kLargestCardLength;
-    shell.partInColumns = partInFixedColumns(scan.position(), line);
+    shell.partInColumns = partInFixedColumns(numberEnd, line);
     std::string_view thickness;
     const bool thicknessRead = lines.next(thickness);
     if (thicknessRead) read += static_cast<long long>(thickness.size());

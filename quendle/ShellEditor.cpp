@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "shared/CPrint.h"
-#include "shared/CScan.h"
+#include "shared/KeywordCards.h"
 
 namespace {
 
@@ -82,10 +82,10 @@ bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place, bool& held
     if (!seek(shells.at(shell, 0))) return false;
     lines_.next(line);
   }
-  CScan scan(line);
   int number = 0;
-  const bool readsAsNumber = scan.d(number);
-  if (readsAsNumber) shell.partInColumns = partInFixedColumns(scan.position(), line);
+  std::size_t numberEnd = 0;
+  const bool readsAsNumber = keyword::leadingCardNumber(line, number, numberEnd);
+  if (readsAsNumber) shell.partInColumns = partInFixedColumns(numberEnd, line);
   // Renumbering takes index memory, whose failure ends the run at once:
   // what was edited in the held block is written first.
   if (held && !release()) return false;

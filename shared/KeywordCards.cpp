@@ -1,5 +1,6 @@
 #include "shared/KeywordCards.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -7,6 +8,7 @@
 #include "shared/CScan.h"
 #include "shared/CardColumns.h"
 #include "shared/DigitWords.h"
+#include "shared/FixedColumns.h"
 #include "shared/RecordText.h"
 
 namespace keyword {
@@ -125,9 +127,26 @@ bool readShellColumns(std::string_view line, ShellCard& card) {
   return true;
 }
 
+namespace {
+
+// The values of a card in fixed columns (columnIntegers) into its fields.
+template <std::size_t kCount>
+bool readFixedColumns(std::string_view line, const std::array<int*, kCount>& fields) {
+  int values[kCount];
+  if (!columnIntegers(line, kCount, kStandardFields, values)) return false;
+  for (std::size_t field = 0; field < kCount; ++field) *fields[field] = values[field];
+  return true;
+}
+
+}  // namespace
+
 int scanShellCard(std::string_view line, ShellCard& card) {
-  if (readShellColumns(line, card)) return 6;
+  if (readShellColumns(line, card) || readFixedColumns(line, fieldsOf(card))) return 6;
   return scanIntegers(line, line.data(), fieldsOf(card).data(), 6);
+}
+
+bool detail::fixedColumnCard(std::string_view line, ShellCard& card) {
+  return readFixedColumns(line, fieldsOf(card));
 }
 
 bool detail::restOfShellCardOf(std::string_view line, const char* at, int first,
@@ -136,6 +155,7 @@ bool detail::restOfShellCardOf(std::string_view line, const char* at, int first,
     takeColumns(line, bits, found);
     return true;
   }
+  if (readFixedColumns(line, fieldsOf(found.card))) return true;
   found.card.number = first;
   return scanIntegers(line, at, fieldsOf(found.card).data() + 1, 5) == 5;
 }
@@ -170,7 +190,24 @@ bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found) {
   }
 }
 
+bool leadingCardNumber(std::string_view line, int& number, std::size_t& end) {
+  if (ShellCard card; readFixedColumns(line, fieldsOf(card))) {
+    number = card.number;
+    end = kStandardFields.integer;
+    return true;
+  }
+  CScan scan(line);
+  if (!scan.d(number)) return false;
+  end = scan.position();
+  return true;
+}
+
 int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
+  if (ShellCard card; readFixedColumns(line, fieldsOf(card))) {
+    number = card.number;
+    std::copy(card.nodes, card.nodes + 4, nodes);
+    return 5;
+  }
   CScan scan(line);
   if (!scan.d(number)) return 0;
   if (!scan.skipD()) return 1;
@@ -184,10 +221,49 @@ int scanSolidCard(std::string_view line, SolidCard& card) {
     store(fields, values);
     return 19;
   }
+  if (readFixedColumns(line, fields)) return 19;
   return scanIntegers(line, line.data(), fields.data(), 10, true);
 }
 
+namespace {
+
+// A node card in fixed columns: number, x, y, z and the two codes, of which
+// the fields after the first `required` may be absent.
+constexpr std::string_view kNodeFields = "irrrii";
+
+// The node card in fixed columns that a line holds, with at least
+// `required` fields: false for any other line, nothing stored.
+bool readNodeColumns(std::string_view line, std::size_t required, SixFieldNode& node) {
+  std::string_view fields[kNodeFields.size()];
+  const std::size_t count = columnFields(line, kNodeFields, required, kStandardFields, fields);
+  if (count == 0) return false;
+  double* const reals[3] = {&node.x, &node.y, &node.z};
+  int* const codes[2] = {&node.translation, &node.rotation};
+  CScan(fields[0]).d(node.number);
+  for (std::size_t field = 1; field < count; ++field) {
+    if (field <= 3) {
+      CScan(fields[field]).lf(*reals[field - 1]);
+    } else {
+      CScan(fields[field]).d(*codes[field - 4]);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::size_t fixedNodeNumberEnd(std::string_view line) {
+  SixFieldNode node;
+  return readNodeColumns(line, 2, node) ? kStandardFields.integer : 0;
+}
+
 int scanNodeCoordinates(std::string_view line, double xyz[3]) {
+  if (SixFieldNode node; readNodeColumns(line, 4, node)) {
+    xyz[0] = node.x;
+    xyz[1] = node.y;
+    xyz[2] = node.z;
+    return 3;
+  }
   CScan scan(line);
   if (!scan.skipD()) return 0;
   int count = 0;
@@ -196,6 +272,7 @@ int scanNodeCoordinates(std::string_view line, double xyz[3]) {
 }
 
 int scanSixFieldNode(std::string_view line, SixFieldNode& node) {
+  if (readNodeColumns(line, 6, node)) return 11;
   CScan scan(line);
   auto separator = [&scan]() { return scan.skipSeparatorKeepingSign(); };
   int count = 0;
@@ -219,6 +296,13 @@ int scanSixFieldNode(std::string_view line, SixFieldNode& node) {
 }
 
 int scanSpaceFormNode(std::string_view line, SixFieldNode& node) {
+  if (SixFieldNode card; readNodeColumns(line, 4, card)) {
+    node.number = card.number;
+    node.x = card.x;
+    node.y = card.y;
+    node.z = card.z;
+    return 4;
+  }
   CScan scan(line);
   if (!scan.d(node.number)) return 0;
   if (!scan.lf(node.x)) return 1;

@@ -77,6 +77,9 @@ struct FoundShellCard {
 namespace detail {
 // scanShellCardOf past the first number, `first`, which "%d" read up to `at`.
 bool restOfShellCardOf(std::string_view line, const char* at, int first, FoundShellCard& found);
+// The card in fixed columns (FixedColumns.h) that a line holds: false for
+// any other line, nothing stored.
+bool fixedColumnCard(std::string_view line, ShellCard& card);
 }  // namespace detail
 
 // The card of shell `number`: true when the line's first value is `number`
@@ -84,12 +87,23 @@ bool restOfShellCardOf(std::string_view line, const char* at, int first, FoundSh
 // is read once; values read before a failure stay stored.
 // Inline, and the first value read before the shape of the rest is looked
 // at: it decides most lines, and "%d" reads a first column's number whole.
+// A card in fixed columns whose first number touches the next is read by
+// its columns.
 inline bool scanShellCardOf(std::string_view line, int number, FoundShellCard& found) {
   found.nodeColumns = {};
   int first = 0;
   const char* const at = cscan::integer(line.data(), line.data(), line.data() + line.size(), first);
-  if (at == nullptr || first != number) return false;
-  return detail::restOfShellCardOf(line, at, first, found);
+  // "%d" that stops within the first column read that column's number.
+  constexpr std::ptrdiff_t kFirstColumn = 8;
+  if (at != nullptr && at - line.data() <= kFirstColumn) {
+    return first == number && detail::restOfShellCardOf(line, at, first, found);
+  }
+  if (ShellCard card; detail::fixedColumnCard(line, card)) {
+    if (card.number != number) return false;
+    found.card = card;
+    return true;
+  }
+  return at != nullptr && first == number && detail::restOfShellCardOf(line, at, first, found);
 }
 
 // scanShellCardOf of the line that begins `text` (the text read ahead of a
@@ -108,6 +122,12 @@ bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
 // "%16.8f" values, which holds no card (cardcolumns::decimalLineLength).
 // The card's line stays readable until the next line is read.
 bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found);
+
+// The number that begins a shell card, as a card is found by its number:
+// the first column of a card in fixed columns (FixedColumns.h), whatever
+// touches it, else "%d" at the start of the line. `end` is where it ends.
+// False when neither reads a number.
+bool leadingCardNumber(std::string_view line, int& number, std::size_t& end);
 
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
@@ -130,6 +150,16 @@ int scanSixFieldNode(std::string_view line, SixFieldNode& node);
 
 // "%d%lf%lf%lf": the space form. Returns the number of values read.
 int scanSpaceFormNode(std::string_view line, SixFieldNode& node);
+
+// The node scans above read a card in fixed columns (FixedColumns.h) by its
+// columns: number, x, y, z, then the two codes (scanSixFieldNode needs all
+// six fields, the others the first four). So do scanShellCard,
+// scanShellCardOf, scanShellNodes and scanSolidCard, their integers eight
+// columns each.
+
+// Where the number of a node card in fixed columns (its number and at
+// least x) ends: the width of its column; 0 for any other line.
+std::size_t fixedNodeNumberEnd(std::string_view line);
 
 // "%d,%0.6f,%0.6f,%0.6f\n" (the same text as "%d,%f,%f,%f\n").
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z);

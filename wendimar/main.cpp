@@ -73,9 +73,16 @@ struct Renumbering {
 bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
   CScan scan(line);
   int number = 0;
-  if (!scan.d(number)) return false;
-  const std::size_t numberEnd = scan.position();
-  if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
+  std::size_t numberEnd = keyword::fixedNodeNumberEnd(line);
+  if (numberEnd != 0) {
+    // A card in fixed columns: its number is its first column, whatever
+    // touches it.
+    CScan(line.substr(0, numberEnd)).d(number);
+  } else {
+    if (!scan.d(number)) return false;
+    numberEnd = scan.position();
+    if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
+  }
   const int shifted = run.shiftedNode(number);
   if (run.overflow) return true;
   // What the number took holds no comma; the comma form has one right after it.

@@ -1,8 +1,10 @@
-// The card scans against glibc's sscanf, and the shell card copy against
+// The card scans against glibc's sscanf (a card in fixed columns against
+// sscanf of each column), and the shell card copy against
 // snprintf, on lines built around the shapes the scans read a word a field
 // (columns of "%8d", digits between separators) and the lines next to them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +50,36 @@ CReading byC(const std::string& line, bool separated) {
   return c;
 }
 
+// A card in fixed columns, as sscanf reads each column alone: a line
+// without a comma whose `count` columns of eight (the last may end early)
+// each hold blanks, then one number that "%lld" reads to the column's end.
+// Such a card is read by its columns; false for any other line.
+bool byColumns(std::string line, int count, bool separated, CReading& c) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  if (line.find(',') != std::string::npos || line.empty()) return false;
+  if (line.size() > static_cast<std::size_t>(8 * count) ||
+      line.size() <= static_cast<std::size_t>(8 * (count - 1))) {
+    return false;
+  }
+  CReading columns;
+  for (int field = 0; field < count; ++field) {
+    const std::string text = line.substr(static_cast<std::size_t>(8 * field), 8);
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos || std::isspace(static_cast<unsigned char>(text[start]))) {
+      return false;
+    }
+    int consumed = 0;
+    if (std::sscanf(text.c_str() + start, "%lld%n", &columns.values[field], &consumed) != 1 ||
+        start + static_cast<std::size_t>(consumed) != text.size() ||
+        columns.values[field] < INT_MIN || columns.values[field] > INT_MAX) {
+      return false;
+    }
+  }
+  columns.count = separated ? 2 * count - 1 : count;
+  c = columns;
+  return true;
+}
+
 std::string printedShell(int number, int part, const int nodes[4]) {
   char text[128];
   std::snprintf(text, sizeof text, "%8d%8d%8d%8d%8d%8d\n", number, part, nodes[0], nodes[1],
@@ -61,8 +93,8 @@ std::string printedShell(int number, int part, const int nodes[4]) {
 // and part written as snprintf writes it.
 void expectShellLikeC(const std::string& line) {
   SCOPED_TRACE(shown(line));
-  const CReading c = byC(line, false);
-  if (!c.fits) return;
+  CReading c = byC(line, false);
+  if (!byColumns(line, 6, false, c) && !c.fits) return;
   keyword::ShellCard card{-1, -2, {-3, -4, -5, -6}};
   ASSERT_EQ(keyword::scanShellCard(line, card), c.count);
   const int got[6] = {card.number, card.part, card.nodes[0], card.nodes[1], card.nodes[2],
@@ -83,8 +115,8 @@ void expectShellLikeC(const std::string& line) {
 
 void expectSolidLikeC(const std::string& line) {
   SCOPED_TRACE(shown(line));
-  const CReading c = byC(line, true);
-  if (!c.fits) return;
+  CReading c = byC(line, true);
+  if (!byColumns(line, 10, true, c) && !c.fits) return;
   keyword::SolidCard card{-1, -2, {-3, -4, -5, -6, -7, -8, -9, -10}};
   ASSERT_EQ(keyword::scanSolidCard(line, card), c.count);
   const int got[10] = {card.number,   card.part,     card.nodes[0], card.nodes[1],

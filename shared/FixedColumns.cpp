@@ -1,0 +1,49 @@
+#include "shared/FixedColumns.h"
+
+#include "shared/CScan.h"
+
+namespace keyword {
+
+namespace {
+
+// Blanks (or none), then one number of the field's kind and nothing else.
+bool holdsOneNumber(std::string_view field, char kind) {
+  const std::size_t start = field.find_first_not_of(' ');
+  if (start == std::string_view::npos || isCSpace(field[start])) return false;
+  CScan scan(field.substr(start));
+  int integer = 0;
+  double real = 0;
+  const bool read = kind == 'i' ? scan.d(integer) : scan.lf(real);
+  return read && scan.rest().empty();
+}
+
+}  // namespace
+
+std::size_t columnFields(std::string_view line, std::string_view kinds, std::size_t required,
+                         FieldWidths widths, std::string_view* fields) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty() || line.find(',') != std::string_view::npos) return 0;
+  std::size_t count = 0;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (count == kinds.size()) return 0;  // text past the last field
+    const char kind = kinds[count];
+    const std::string_view field = line.substr(at, kind == 'i' ? widths.integer : widths.real);
+    if (!holdsOneNumber(field, kind)) return 0;
+    fields[count++] = field;
+    at += field.size();
+  }
+  return count >= required ? count : 0;
+}
+
+bool columnIntegers(std::string_view line, std::size_t count, FieldWidths widths, int* values) {
+  constexpr std::string_view kIntegers = "iiiiiiiiii";
+  std::string_view fields[kIntegers.size()];
+  if (count > kIntegers.size()) return false;
+  if (columnFields(line, kIntegers.substr(0, count), count, widths, fields) != count) return false;
+  for (std::size_t field = 0; field < count; ++field) CScan(fields[field]).d(values[field]);
+  return true;
+}
+
+}  // namespace keyword

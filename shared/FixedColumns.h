@@ -1,0 +1,37 @@
+// Keyword cards in fixed columns, read by their columns: a number that fills
+// its field touches the field before it ("       1      12" and
+// "10000001       1" read the same either way, but in
+// "400000011000000220000001" only the columns tell the numbers apart).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace keyword {
+
+// The widths of the fields of a section's cards: integers and reals.
+struct FieldWidths {
+  std::size_t integer;
+  std::size_t real;
+};
+inline constexpr FieldWidths kStandardFields{8, 16};
+
+// The fields of a line that is a card in fixed columns: a line without a
+// comma whose every field, taken by its columns (`kinds` in card order, 'i'
+// an integer field, 'r' a real one, of the widths `widths`), holds blanks
+// (or none) and then one number of the field's kind ("%d" or "%lf" reads it
+// whole, within 32 bits for an integer) and nothing else. The fields after
+// the first `required` may be absent, and the last one present may end
+// early, where the line does; the line end (LF or CR LF) is no part of it.
+// Returns the number of fields present, their texts in `fields`; 0 for any
+// other line, which the scans of its card read as they always have. Where
+// no number touches the next, the scans read the same values.
+std::size_t columnFields(std::string_view line, std::string_view kinds, std::size_t required,
+                         FieldWidths widths, std::string_view* fields);
+
+// The integers of a card in fixed columns whose fields are all integers
+// (`count` of them, all required), into `values`: false, nothing stored,
+// for a line that is no such card.
+bool columnIntegers(std::string_view line, std::size_t count, FieldWidths widths, int* values);
+
+}  // namespace keyword

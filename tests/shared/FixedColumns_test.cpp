@@ -1,0 +1,70 @@
+// Cards in fixed columns read by their columns, and every other line left
+// to the scans.
+#include "shared/FixedColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Row {
+  const char* what;
+  const char* line;
+  const char* kinds;
+  std::size_t required;
+  std::vector<std::string> fields;  // empty: no card in fixed columns
+  keyword::FieldWidths widths = keyword::kStandardFields;
+};
+
+const Row kRows[] = {
+    {"numbers that touch", "400000011000000220000001\n", "iii", 3,
+     {"40000001", "10000002", "20000001"}},
+    {"blanks before each number", "       1      12 -123456\n", "iii", 3,
+     {"       1", "      12", " -123456"}},
+    {"CR LF line end", "       1       2\r\n", "ii", 2, {"       1", "       2"}},
+    {"no line end, the last field short", "       1      2", "ii", 2, {"       1", "      2"}},
+    {"optional fields absent", "       1             0.5", "irrrii", 2,
+     {"       1", "             0.5"}},
+    {"reals that fill their columns touch",
+     "       12.3094010350E+00-1.000000000E+00", "irr", 3,
+     {"       1", "2.3094010350E+00", "-1.000000000E+00"}},
+    {"fewer fields than required", "       1", "ii", 2, {}},
+    {"text past the last field", "       1       2       3", "ii", 2, {}},
+    {"a comma anywhere", "       1,      2", "ii", 2, {}},
+    {"a blank after a number", "1              2", "ii", 2, {}},
+    {"a blank field", "               2", "ii", 2, {}},
+    {"a tab before a number", "\t      1       2", "ii", 2, {}},
+    {"a real in an integer field", "     1.5       2", "ii", 2, {}},
+    {"integers of ten columns", "1000000001         1", "ii", 2, {"1000000001", "         1"},
+     {10, 16}},
+    {"an integer beyond 32 bits in ten columns", "9999999999         1", "ii", 2, {}, {10, 16}},
+    {"an empty line", "\n", "ii", 1, {}},
+};
+
+TEST(FixedColumns, FieldsOfCardsInFixedColumns) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    std::string_view fields[6];
+    const std::size_t count =
+        keyword::columnFields(row.line, row.kinds, row.required, row.widths, fields);
+    ASSERT_EQ(count, row.fields.size());
+    for (std::size_t field = 0; field < count; ++field) EXPECT_EQ(fields[field], row.fields[field]);
+  }
+}
+
+TEST(FixedColumns, IntegersOfACard) {
+  int values[3] = {7, 7, 7};
+  ASSERT_TRUE(keyword::columnIntegers("400000011000000220000001\n", 3, keyword::kStandardFields,
+                                      values));
+  EXPECT_EQ(values[0], 40000001);
+  EXPECT_EQ(values[1], 10000002);
+  EXPECT_EQ(values[2], 20000001);
+  int untouched[2] = {7, 7};
+  EXPECT_FALSE(keyword::columnIntegers("1 2\n", 2, keyword::kStandardFields, untouched));
+  EXPECT_EQ(untouched[0], 7);
+  EXPECT_EQ(untouched[1], 7);
+}
+
+}  // namespace
