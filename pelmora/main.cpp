@@ -6,6 +6,7 @@
 #include "shared/CPrint.h"
 #include "shared/CardNumbering.h"
 #include "shared/FileGuard.h"
+#include "shared/FixedColumns.h"
 #include "shared/IndexListReader.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
@@ -44,6 +45,27 @@ int findShellSection(LineReader& lines) {
     return -4;
   }
   return 0;
+}
+
+// The first number of a new shell card that does not fit its 8 columns:
+// its number, its part, or a node of a card whose node columns are not
+// copied as they are. False when all fit.
+bool misfitOf(long long number, int part, const keyword::FoundShellCard& card, long long& value) {
+  constexpr std::size_t kWidth = keyword::kStandardFields.integer;
+  const bool nodesAsValues = card.nodeColumns.empty();
+  const long long fields[6] = {number,
+                               part,
+                               nodesAsValues ? card.card.nodes[0] : 0,
+                               nodesAsValues ? card.card.nodes[1] : 0,
+                               nodesAsValues ? card.card.nodes[2] : 0,
+                               nodesAsValues ? card.card.nodes[3] : 0};
+  for (long long field : fields) {
+    if (!keyword::fitsColumns(field, kWidth)) {
+      value = field;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -123,6 +145,9 @@ int main(int argc, char** argv) {
     if (numbering.number() > 2147483647LL) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
+    }
+    if (long long value = 0; misfitOf(numbering.number(), shellVal, card, value)) {
+      return keyword::failNotFitting(output.name, value, keyword::kStandardFields.integer);
     }
     keyword::writeShellAndThickness(out, numbering.columns(), card, thicknessLine);
     numbering.next();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 #include "shared/CPrint.h"
 #include "shared/CScan.h"
@@ -314,6 +315,24 @@ int scanSpaceFormNode(std::string_view line, SixFieldNode& node) {
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
   RecordText text(out.reserve(cprint::room(0, 0) + 3 * cprint::room(6, 0) + 4));
   out.commit(text.d(number).c(',').f(x, 6).c(',').f(y, 6).c(',').f(z, 6).c('\n').end());
+}
+
+bool shellCardMisfit(const ShellCard& card, int& value) {
+  const int fields[6] = {card.number, card.part, card.nodes[0], card.nodes[1], card.nodes[2],
+                         card.nodes[3]};
+  for (int field : fields) {
+    if (!fitsColumns(field, kStandardFields.integer)) {
+      value = field;
+      return true;
+    }
+  }
+  return false;
+}
+
+int failNotFitting(const char* outputName, long long value, std::size_t width) {
+  std::printf("Failure writing file %s: %lld does not fit in the %zu columns of its field\n",
+              outputName, value, width);
+  return -14;
 }
 
 void writeShellCard(TextWriter& out, const ShellCard& card) {

@@ -161,6 +161,22 @@ int scanSpaceFormNode(std::string_view line, SixFieldNode& node);
 // least x) ends: the width of its column; 0 for any other line.
 std::size_t fixedNodeNumberEnd(std::string_view line);
 
+// Whether "%d" of `value` fits in a field of `width` columns: a card in
+// fixed columns never holds a number wider than its field, which would
+// shift the fields after it or run into them.
+constexpr bool fitsColumns(long long value, std::size_t width) {
+  std::size_t length = value < 0 ? 2 : 1;
+  for (long long rest = value / 10; rest != 0; rest /= 10) ++length;
+  return length <= width;
+}
+// The first value of a shell card that does not fit its 8 columns, as
+// writeShellCard writes them; false when all fit.
+bool shellCardMisfit(const ShellCard& card, int& value);
+// A card not written because `value` does not fit its field: prints
+// "Failure writing file %s: %d does not fit in the %d columns of its
+// field\n" with the output's name and returns the status, -14.
+int failNotFitting(const char* outputName, long long value, std::size_t width);
+
 // "%d,%0.6f,%0.6f,%0.6f\n" (the same text as "%d,%f,%f,%f\n").
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 // "%8d%8d%8d%8d%8d%8d\n"

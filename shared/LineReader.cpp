@@ -11,7 +11,8 @@ LineReader::LineReader(std::FILE* file, const char* name, std::size_t blockSize,
       name_(name),
       blockSize_(blockSize == 0 ? 1 : blockSize),
       marked_(start == Start::maybeMarked),
-      atFileStart_(marked_) {
+      atFileStart_(marked_),
+      blockAtFileStart_(marked_) {
   forget();
 }
 
@@ -27,7 +28,6 @@ std::size_t LineReader::read(char* at, std::size_t size) {
 
 // Drops what was read ahead; the stream's position is where reading resumes.
 void LineReader::forget() {
-  blockAtFileStart_ = false;
   size_ = begin_ = blockBase_ = 0;
   atEnd_ = false;
   std::fgetpos(file_, &blockPos_);
@@ -168,7 +168,6 @@ bool LineReader::nextLines(std::string_view& lines, std::size_t most, std::size_
 // Between calls of next() the next line always starts in the block read last:
 // the text carried over from the block before holds no line end.
 LineReader::Position LineReader::tell() const {
-  if (size_ == 0) return Position{blockPos_, 0, atFileStart_};
   return Position{blockPos_, begin_ - blockBase_, blockAtFileStart_};
 }
 
@@ -185,6 +184,7 @@ bool LineReader::seek(const Position& position) {
   }
   forget();
   atFileStart_ = marked_ && position.fileStart && position.offset == 0;
+  blockAtFileStart_ = atFileStart_;
   // A stream goes from reading to writing only through a positioning call:
   // end on one, so that a write may follow the reads above.
   return std::fsetpos(file_, &blockPos_) == 0;
@@ -193,5 +193,5 @@ bool LineReader::seek(const Position& position) {
 void LineReader::rewind() {
   std::rewind(file_);
   forget();
-  atFileStart_ = marked_;
+  atFileStart_ = blockAtFileStart_ = marked_;
 }

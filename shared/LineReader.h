@@ -150,5 +150,7 @@ private:
   bool atEnd_ = false;
   bool marked_;                 // the start of the file may hold a byte order mark
   bool atFileStart_;            // the next block read is that start
-  bool blockAtFileStart_ = false;  // the last block read was that start
+  // The last block read was that start; before the first read, the next
+  // block is.
+  bool blockAtFileStart_;
 };

@@ -18,8 +18,8 @@ void restoreConsole() { SetConsoleOutputCP(consoleCodePage); }
 // A path as the ANSI functions read it (UTF-8, by the programs' manifest),
 // in the form that Windows compares names in.
 std::wstring wide(const std::string& text) {
-  const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring result(static_cast<std::size_t>(size), L'\0');
   if (size > 0) {
     MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &result[0], size);
@@ -38,9 +38,8 @@ struct Identity {
 // The identity of what `path` names; `directory` asks for a folder, otherwise
 // only a file on a disk has one.
 bool identify(const char* path, bool directory, Identity& identity) {
-  const HANDLE handle =
-      CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION info;
   const bool known = GetFileType(handle) == FILE_TYPE_DISK &&
@@ -156,8 +155,7 @@ bool sameNewFile(const char* first, const char* second) {
   std::string firstFolder, firstLast, secondFolder, secondLast;
   Identity firstIdentity, secondIdentity;
   return newFilePlace(first, firstFolder, firstLast) &&
-         newFilePlace(second, secondFolder, secondLast) &&
-         sameLastPart(firstLast, secondLast) &&
+         newFilePlace(second, secondFolder, secondLast) && sameLastPart(firstLast, secondLast) &&
          identify(firstFolder.c_str(), true, firstIdentity) &&
          identify(secondFolder.c_str(), true, secondIdentity) && firstIdentity == secondIdentity;
 }
@@ -168,6 +166,7 @@ bool nameSameFile(const char* first, const char* second) {
   Identity firstIdentity, secondIdentity;
   const bool firstKnown = identify(first, false, firstIdentity);
   const bool secondKnown = identify(second, false, secondIdentity);
-  if (firstKnown || secondKnown) return firstKnown && secondKnown && firstIdentity == secondIdentity;
+  if (firstKnown || secondKnown)
+    return firstKnown && secondKnown && firstIdentity == secondIdentity;
   return sameNewFile(first, second);
 }

@@ -7,6 +7,7 @@
 #include "shared/CScan.h"
 #include "shared/CardColumns.h"
 #include "shared/FileGuard.h"
+#include "shared/FixedColumns.h"
 #include "shared/KeywordCards.h"
 #include "shared/LineReader.h"
 #include "shared/ShiftedCards.h"
@@ -52,6 +53,11 @@ struct Renumbering {
   bool shellMode = false;
   bool thicknessNext = false;
   bool overflow = false;  // a new number left the 32-bit range
+  // A new number that does not fit the columns of its field in a card in
+  // fixed columns: the card is not written and the run stops there.
+  bool misfit = false;
+  long long misfitValue = 0;
+  std::size_t misfitWidth = 0;
 
   // A card field that must fit 32 bits: the value, or 0 and the overflow flag.
   int fit(long long value) {
@@ -64,6 +70,15 @@ struct Renumbering {
   int shiftedNode(int node) {
     return nodeNum.given ? fit(static_cast<long long>(node) + nodeNum.value) : node;
   }
+  // False, with the misfit noted, when `value` does not fit `width` columns.
+  bool fitsColumns(long long value, std::size_t width) {
+    if (keyword::fitsColumns(value, width)) return true;
+    misfit = true;
+    misfitValue = value;
+    misfitWidth = width;
+    return false;
+  }
+  bool stopped() const { return overflow || misfit; }
 };
 
 // Node card: the number, shifted, then the rest of the line as read. A card
@@ -74,9 +89,10 @@ bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
   CScan scan(line);
   int number = 0;
   std::size_t numberEnd = keyword::fixedNodeNumberEnd(line);
-  if (numberEnd != 0) {
+  const bool fixedColumns = numberEnd != 0;
+  if (fixedColumns) {
     // A card in fixed columns: its number is its first column, whatever
-    // touches it.
+    // touches it, and the new number must fit there.
     CScan(line.substr(0, numberEnd)).d(number);
   } else {
     if (!scan.d(number)) return false;
@@ -84,7 +100,7 @@ bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
     if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
   }
   const int shifted = run.shiftedNode(number);
-  if (run.overflow) return true;
+  if (run.overflow || (fixedColumns && !run.fitsColumns(shifted, numberEnd))) return true;
   // What the number took holds no comma; the comma form has one right after it.
   const std::string_view rest = line.substr(numberEnd);
   const bool freeFormat = rest.front() == ',' || keyword::contains(rest, ",");
@@ -129,7 +145,12 @@ bool renumberShell(Renumbering& run, std::string_view line, bool keywordMark, Te
   if (run.shellNum.given) card.number = run.fit(run.nextShell++);
   if (run.shellVal.given) card.part = run.shellVal.value;
   for (int& node : card.nodes) node = run.shiftedNode(node);
-  if (!run.overflow) keyword::writeShellCard(out, card);
+  if (run.overflow) return true;
+  if (int value = 0; keyword::shellCardMisfit(card, value)) {
+    run.fitsColumns(value, keyword::kStandardFields.integer);
+    return true;
+  }
+  keyword::writeShellCard(out, card);
   return true;
 }
 
@@ -313,6 +334,7 @@ int main(int argc, char** argv) {
                     lineNumber);
         return -2;
       }
+      if (run.misfit) return keyword::failNotFitting(output.name, run.misfitValue, run.misfitWidth);
       start += length;
     }
   }

@@ -19,16 +19,27 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"numbers that touch", "400000011000000220000001\n", "iii", 3,
+    {"numbers that touch",
+     "400000011000000220000001\n",
+     "iii",
+     3,
      {"40000001", "10000002", "20000001"}},
-    {"blanks before each number", "       1      12 -123456\n", "iii", 3,
+    {"blanks before each number",
+     "       1      12 -123456\n",
+     "iii",
+     3,
      {"       1", "      12", " -123456"}},
     {"CR LF line end", "       1       2\r\n", "ii", 2, {"       1", "       2"}},
     {"no line end, the last field short", "       1      2", "ii", 2, {"       1", "      2"}},
-    {"optional fields absent", "       1             0.5", "irrrii", 2,
+    {"optional fields absent",
+     "       1             0.5",
+     "irrrii",
+     2,
      {"       1", "             0.5"}},
     {"reals that fill their columns touch",
-     "       12.3094010350E+00-1.000000000E+00", "irr", 3,
+     "       12.3094010350E+00-1.000000000E+00",
+     "irr",
+     3,
      {"       1", "2.3094010350E+00", "-1.000000000E+00"}},
     {"fewer fields than required", "       1", "ii", 2, {}},
     {"text past the last field", "       1       2       3", "ii", 2, {}},
@@ -37,7 +48,11 @@ const Row kRows[] = {
     {"a blank field", "               2", "ii", 2, {}},
     {"a tab before a number", "\t      1       2", "ii", 2, {}},
     {"a real in an integer field", "     1.5       2", "ii", 2, {}},
-    {"integers of ten columns", "1000000001         1", "ii", 2, {"1000000001", "         1"},
+    {"integers of ten columns",
+     "1000000001         1",
+     "ii",
+     2,
+     {"1000000001", "         1"},
      {10, 16}},
     {"an integer beyond 32 bits in ten columns", "9999999999         1", "ii", 2, {}, {10, 16}},
     {"an empty line", "\n", "ii", 1, {}},
@@ -56,8 +71,8 @@ TEST(FixedColumns, FieldsOfCardsInFixedColumns) {
 
 TEST(FixedColumns, IntegersOfACard) {
   int values[3] = {7, 7, 7};
-  ASSERT_TRUE(keyword::columnIntegers("400000011000000220000001\n", 3, keyword::kStandardFields,
-                                      values));
+  ASSERT_TRUE(
+      keyword::columnIntegers("400000011000000220000001\n", 3, keyword::kStandardFields, values));
   EXPECT_EQ(values[0], 40000001);
   EXPECT_EQ(values[1], 10000002);
   EXPECT_EQ(values[2], 20000001);
