@@ -192,13 +192,20 @@ bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found) {
 }
 
 bool leadingCardNumber(std::string_view line, int& number, std::size_t& end) {
+  // "%d" that stops within the first column reads what the column holds: a
+  // card in fixed columns gives the same number there.
+  CScan scan(line);
+  const bool scanned = scan.d(number);
+  if (scanned && scan.position() <= kStandardFields.integer) {
+    end = scan.position();
+    return true;
+  }
   if (ShellCard card; readFixedColumns(line, fieldsOf(card))) {
     number = card.number;
     end = kStandardFields.integer;
     return true;
   }
-  CScan scan(line);
-  if (!scan.d(number)) return false;
+  if (!scanned) return false;
   end = scan.position();
   return true;
 }

@@ -38,6 +38,27 @@ def numbers(line, counts, where):
     return values
 
 
+def fixed_columns(line, widths, counts):
+    """The values of a card in fixed columns, cut at its columns (`widths`,
+    the last field present may end early), as texts; None for a line with a
+    comma or a field that is not blanks and one number, and for a count not
+    in `counts`. Numbers that fill their columns touch, so only the columns
+    tell them apart."""
+    text = line.rstrip("\r\n")
+    if "," in text or not text:
+        return None
+    values, at = [], 0
+    for width in widths:
+        if at >= len(text):
+            break
+        field = text[at:at + width]
+        if not re.fullmatch(" *" + NUMBER.pattern, field):
+            return None
+        values.append(field.strip())
+        at += width
+    return values if at >= len(text) and len(values) in counts else None
+
+
 def records(lines, first, count, width, kind, where):
     """`count` lines of `width` values from lines[first] on, as an array of
     their values made by `kind` (int, float or another conversion of a text)."""
@@ -108,6 +129,8 @@ SECTIONS = {
     "*ELEMENT_SHELL": ((SHELL, (6,)),),
     "*ELEMENT_SHELL_THICKNESS": ((SHELL, (6,)), (THICKNESS, (4,))),
 }
+# The widths of the fields of each card in fixed columns.
+WIDTHS = {NODE: (8, 16, 16, 16, 8, 8), SOLID: (8,) * 10, SHELL: (8,) * 6, THICKNESS: (16,) * 4}
 
 
 def keyword_sections(path):
@@ -133,7 +156,8 @@ def section_columns(keyword, cards, path):
     columns = {}
     for offset, (names, counts) in enumerate(layout):
         kinds = [float if name in REALS else int for name in names]
-        rows = [typed(numbers(line, counts, f"{path} line {number}") + ["0"] * len(names),
+        rows = [typed((fixed_columns(line, WIDTHS[names], counts)
+                       or numbers(line, counts, f"{path} line {number}")) + ["0"] * len(names),
                       kinds, f"{path} line {number}")
                 for number, line in cards[offset::len(layout)]]
         for column, (name, kind) in enumerate(zip(names, kinds)):

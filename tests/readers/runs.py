@@ -57,6 +57,7 @@ RUNS = [
         ["tests/corpus/pydyna_frf_plate_damping.k"], "out.k"),
     Run("wendimar dynakw_thick.k -nnum 100", ["tests/corpus/dynakw_thick.k"], "out.k"),
     Case("wendimar/crlf-input", "out.k"),
+    Case("wendimar/fixed-columns-with-touching-numbers", "out.k"),
     Case("wendimar/plain-shell-section", "out.k"),
     Case("wendimar/renumber-all-sections", "out.k"),
     Case("wendimar/shell-counters-across-sections", "out.k"),
