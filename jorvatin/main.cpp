@@ -70,9 +70,16 @@ int main(int argc, char** argv) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return -3;
   }
-  if (!keyword::contains(line, keyword::kNode) && !reader.nextWith(keyword::kNode, line)) {
-    std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
-    return -4;
+  // The keyword lines up to the node section's give its widths (a *KEYWORD
+  // line's options, the section's own mark).
+  keyword::DeckFormat format;
+  keyword::FieldWidths widths = format.keywordLine(line);
+  while (!keyword::contains(line, keyword::kNode)) {
+    if (!reader.nextWith("*", line)) {
+      std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
+      return -4;
+    }
+    widths = format.keywordLine(line);
   }
 
   // The first line after the keyword; comment lines before the first card
@@ -95,8 +102,8 @@ int main(int argc, char** argv) {
   // The first card decides the form of the whole section: comma (six
   // fields) or space (four).
   keyword::SixFieldNode node;
-  const bool comma = keyword::scanSixFieldNode(line, node) == 11;
-  if (!comma && keyword::scanSpaceFormNode(line, node) != 4) {
+  const bool comma = keyword::scanSixFieldNode(line, node, widths) == 11;
+  if (!comma && keyword::scanSpaceFormNode(line, node, widths) != 4) {
     std::fputs("unrecognized node format found.\n", stdout);
     return -5;
   }
@@ -106,7 +113,8 @@ int main(int argc, char** argv) {
   const bool cardCodes = comma && !codeGiven;
   for (;;) {
     const int read =
-        comma ? keyword::scanSixFieldNode(line, node) : keyword::scanSpaceFormNode(line, node);
+        comma ? keyword::scanSixFieldNode(line, node, widths)
+              : keyword::scanSpaceFormNode(line, node, widths);
     if (read == 0) break;
     if (comma && read != 11) {
       std::fputs("failed to read all nodes in comma format.\n", stdout);

@@ -1,5 +1,7 @@
 #include "shared/FixedColumns.h"
 
+#include <cctype>
+
 #include "shared/CScan.h"
 
 namespace keyword {
@@ -17,7 +19,42 @@ bool holdsOneNumber(std::string_view field, char kind) {
   return read && scan.rest().empty();
 }
 
+// Whether `line` holds `option` in any letter case.
+bool holdsOption(std::string_view line, std::string_view option) {
+  for (std::size_t at = 0; at + option.size() <= line.size(); ++at) {
+    std::size_t matched = 0;
+    while (matched < option.size() &&
+           std::toupper(static_cast<unsigned char>(line[at + matched])) == option[matched]) {
+      ++matched;
+    }
+    if (matched == option.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+FieldWidths DeckFormat::keywordLine(std::string_view line) {
+  if (line.find("*KEYWORD") != std::string_view::npos) {
+    if (holdsOption(line, "LONG=Y")) {
+      file_ = kLongFields;
+    } else if (holdsOption(line, "I10=Y")) {
+      file_ = kI10Fields;
+    }
+  }
+  const std::size_t last = line.find_last_not_of(" \t\r\n");
+  if (last == std::string_view::npos || last == 0 || line[last - 1] != ' ') return file_;
+  switch (line[last]) {
+    case '%':
+      return kI10Fields;
+    case '+':
+      return kLongFields;
+    case '-':
+      return kStandardFields;
+    default:
+      return file_;
+  }
+}
 
 std::size_t columnFields(std::string_view line, std::string_view kinds, std::size_t required,
                          FieldWidths widths, std::string_view* fields) {

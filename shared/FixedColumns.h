@@ -15,6 +15,26 @@ struct FieldWidths {
   std::size_t real;
 };
 inline constexpr FieldWidths kStandardFields{8, 16};
+inline constexpr FieldWidths kI10Fields{10, 16};  // integers of up to ten digits
+inline constexpr FieldWidths kLongFields{20, 20};  // every field 20 wide
+constexpr bool operator==(FieldWidths a, FieldWidths b) {
+  return a.integer == b.integer && a.real == b.real;
+}
+
+// The widths of the sections of a deck. The *KEYWORD line's options I10=Y
+// and LONG=Y (in any letter case) give every section of the file integers
+// 10 wide, or every field 20 wide; a section whose keyword line ends with
+// " %" has I10 widths, one that ends with " +" long widths, one that ends
+// with " -" the standard widths, whatever the file's are.
+class DeckFormat {
+public:
+  // A line that holds a keyword ("*"): a *KEYWORD line sets the file's
+  // widths. Returns the widths of the section that the line starts.
+  FieldWidths keywordLine(std::string_view line);
+
+private:
+  FieldWidths file_ = kStandardFields;
+};
 
 // The fields of a line that is a card in fixed columns: a line without a
 // comma whose every field, taken by its columns (`kinds` in card order, 'i'

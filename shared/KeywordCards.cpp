@@ -132,17 +132,21 @@ namespace {
 
 // The values of a card in fixed columns (columnIntegers) into its fields.
 template <std::size_t kCount>
-bool readFixedColumns(std::string_view line, const std::array<int*, kCount>& fields) {
+bool readFixedColumns(std::string_view line, const std::array<int*, kCount>& fields,
+                      FieldWidths widths = kStandardFields) {
   int values[kCount];
-  if (!columnIntegers(line, kCount, kStandardFields, values)) return false;
+  if (!columnIntegers(line, kCount, widths, values)) return false;
   for (std::size_t field = 0; field < kCount; ++field) *fields[field] = values[field];
   return true;
 }
 
 }  // namespace
 
-int scanShellCard(std::string_view line, ShellCard& card) {
-  if (readShellColumns(line, card) || readFixedColumns(line, fieldsOf(card))) return 6;
+int scanShellCard(std::string_view line, ShellCard& card, FieldWidths widths) {
+  if ((widths == kStandardFields && readShellColumns(line, card)) ||
+      readFixedColumns(line, fieldsOf(card), widths)) {
+    return 6;
+  }
   return scanIntegers(line, line.data(), fieldsOf(card).data(), 6);
 }
 
@@ -223,13 +227,13 @@ int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
   return 1 + scanIntegers(line, line.data() + scan.position(), fields, 4);
 }
 
-int scanSolidCard(std::string_view line, SolidCard& card) {
+int scanSolidCard(std::string_view line, SolidCard& card, FieldWidths widths) {
   const SolidFields fields = fieldsOf(card);
   if (Values<10> values; readSeparated(line, values)) {
     store(fields, values);
     return 19;
   }
-  if (readFixedColumns(line, fields)) return 19;
+  if (readFixedColumns(line, fields, widths)) return 19;
   return scanIntegers(line, line.data(), fields.data(), 10, true);
 }
 
@@ -241,9 +245,10 @@ constexpr std::string_view kNodeFields = "irrrii";
 
 // The node card in fixed columns that a line holds, with at least
 // `required` fields: false for any other line, nothing stored.
-bool readNodeColumns(std::string_view line, std::size_t required, SixFieldNode& node) {
+bool readNodeColumns(std::string_view line, std::size_t required, FieldWidths widths,
+                     SixFieldNode& node) {
   std::string_view fields[kNodeFields.size()];
-  const std::size_t count = columnFields(line, kNodeFields, required, kStandardFields, fields);
+  const std::size_t count = columnFields(line, kNodeFields, required, widths, fields);
   if (count == 0) return false;
   double* const reals[3] = {&node.x, &node.y, &node.z};
   int* const codes[2] = {&node.translation, &node.rotation};
@@ -260,13 +265,13 @@ bool readNodeColumns(std::string_view line, std::size_t required, SixFieldNode& 
 
 }  // namespace
 
-std::size_t fixedNodeNumberEnd(std::string_view line) {
+std::size_t fixedNodeNumberEnd(std::string_view line, FieldWidths widths) {
   SixFieldNode node;
-  return readNodeColumns(line, 2, node) ? kStandardFields.integer : 0;
+  return readNodeColumns(line, 2, widths, node) ? widths.integer : 0;
 }
 
 int scanNodeCoordinates(std::string_view line, double xyz[3]) {
-  if (SixFieldNode node; readNodeColumns(line, 4, node)) {
+  if (SixFieldNode node; readNodeColumns(line, 4, kStandardFields, node)) {
     xyz[0] = node.x;
     xyz[1] = node.y;
     xyz[2] = node.z;
@@ -279,8 +284,8 @@ int scanNodeCoordinates(std::string_view line, double xyz[3]) {
   return count;
 }
 
-int scanSixFieldNode(std::string_view line, SixFieldNode& node) {
-  if (readNodeColumns(line, 6, node)) return 11;
+int scanSixFieldNode(std::string_view line, SixFieldNode& node, FieldWidths widths) {
+  if (readNodeColumns(line, 6, widths, node)) return 11;
   CScan scan(line);
   auto separator = [&scan]() { return scan.skipSeparatorKeepingSign(); };
   int count = 0;
@@ -303,8 +308,8 @@ int scanSixFieldNode(std::string_view line, SixFieldNode& node) {
   return count;
 }
 
-int scanSpaceFormNode(std::string_view line, SixFieldNode& node) {
-  if (SixFieldNode card; readNodeColumns(line, 4, card)) {
+int scanSpaceFormNode(std::string_view line, SixFieldNode& node, FieldWidths widths) {
+  if (SixFieldNode card; readNodeColumns(line, 4, widths, card)) {
     node.number = card.number;
     node.x = card.x;
     node.y = card.y;
@@ -324,11 +329,11 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
   out.commit(text.d(number).c(',').f(x, 6).c(',').f(y, 6).c(',').f(z, 6).c('\n').end());
 }
 
-bool shellCardMisfit(const ShellCard& card, int& value) {
+bool shellCardMisfit(const ShellCard& card, int& value, FieldWidths widths) {
   const int fields[6] = {card.number, card.part, card.nodes[0], card.nodes[1], card.nodes[2],
                          card.nodes[3]};
   for (int field : fields) {
-    if (!fitsColumns(field, kStandardFields.integer)) {
+    if (!fitsColumns(field, widths.integer)) {
       value = field;
       return true;
     }
@@ -342,10 +347,11 @@ int failNotFitting(const char* outputName, long long value, std::size_t width) {
   return -14;
 }
 
-void writeShellCard(TextWriter& out, const ShellCard& card) {
-  RecordText text(out.reserve(6 * cprint::room(0, 8) + 1));
-  text.d(card.number, 8).d(card.part, 8);
-  for (int node : card.nodes) text.d(node, 8);
+void writeShellCard(TextWriter& out, const ShellCard& card, FieldWidths widths) {
+  const auto width = static_cast<int>(widths.integer);
+  RecordText text(out.reserve(6 * cprint::room(0, width) + 1));
+  text.d(card.number, width).d(card.part, width);
+  for (int node : card.nodes) text.d(node, width);
   out.commit(text.c('\n').end());
 }
 

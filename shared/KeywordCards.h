@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shared/CScan.h"
+#include "shared/FixedColumns.h"
 #include "shared/LineReader.h"
 #include "shared/TextWriter.h"
 
@@ -55,7 +56,7 @@ struct SixFieldNode {
 
 // "%d%d%d%d%d%d" into the six fields in card order. Returns the number of
 // values read; values read before a failure stay stored, as sscanf leaves them.
-int scanShellCard(std::string_view line, ShellCard& card);
+int scanShellCard(std::string_view line, ShellCard& card, FieldWidths widths = kStandardFields);
 
 // The card of a line of the shape "%8d%8d%8d%8d%8d%8d" gives, none of its
 // numbers negative, as scanShellCard reads it: true with the card for such
@@ -136,7 +137,7 @@ int scanShellNodes(std::string_view line, int& number, int nodes[4]);
 // "%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d": ten integers, each of the first
 // nine followed by one separator character of any kind. Returns the number
 // of conversions that succeeded (19 for a whole card), separators included.
-int scanSolidCard(std::string_view line, SolidCard& card);
+int scanSolidCard(std::string_view line, SolidCard& card, FieldWidths widths = kStandardFields);
 
 // "%*d%*c%lf%*c%lf%*c%lf" into xyz: the node number and one separator after
 // each of the first three fields skipped, a separator holding "+" or "-"
@@ -146,20 +147,22 @@ int scanNodeCoordinates(std::string_view line, double xyz[3]);
 // "%d%c%lf%c%lf%c%lf%c%d%c%d", the same separator rule as above. Returns the
 // number of conversions that succeeded (11 for a whole card), separators
 // included as "%c" counts them.
-int scanSixFieldNode(std::string_view line, SixFieldNode& node);
+int scanSixFieldNode(std::string_view line, SixFieldNode& node,
+                     FieldWidths widths = kStandardFields);
 
 // "%d%lf%lf%lf": the space form. Returns the number of values read.
-int scanSpaceFormNode(std::string_view line, SixFieldNode& node);
+int scanSpaceFormNode(std::string_view line, SixFieldNode& node,
+                      FieldWidths widths = kStandardFields);
 
 // The node scans above read a card in fixed columns (FixedColumns.h) by its
 // columns: number, x, y, z, then the two codes (scanSixFieldNode needs all
 // six fields, the others the first four). So do scanShellCard,
-// scanShellCardOf, scanShellNodes and scanSolidCard, their integers eight
-// columns each.
+// scanShellCardOf, scanShellNodes and scanSolidCard. `widths` are those of
+// the card's section; the fast paths read the standard widths alone.
 
 // Where the number of a node card in fixed columns (its number and at
 // least x) ends: the width of its column; 0 for any other line.
-std::size_t fixedNodeNumberEnd(std::string_view line);
+std::size_t fixedNodeNumberEnd(std::string_view line, FieldWidths widths = kStandardFields);
 
 // Whether "%d" of `value` fits in a field of `width` columns: a card in
 // fixed columns never holds a number wider than its field, which would
@@ -169,9 +172,9 @@ constexpr bool fitsColumns(long long value, std::size_t width) {
   for (long long rest = value / 10; rest != 0; rest /= 10) ++length;
   return length <= width;
 }
-// The first value of a shell card that does not fit its 8 columns, as
-// writeShellCard writes them; false when all fit.
-bool shellCardMisfit(const ShellCard& card, int& value);
+// The first value of a shell card that does not fit the integer columns of
+// `widths`, as writeShellCard writes them; false when all fit.
+bool shellCardMisfit(const ShellCard& card, int& value, FieldWidths widths = kStandardFields);
 // A card not written because `value` does not fit its field: prints
 // "Failure writing file %s: %d does not fit in the %d columns of its
 // field\n" with the output's name and returns the status, -14.
@@ -179,8 +182,8 @@ int failNotFitting(const char* outputName, long long value, std::size_t width);
 
 // "%d,%0.6f,%0.6f,%0.6f\n" (the same text as "%d,%f,%f,%f\n").
 void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
-// "%8d%8d%8d%8d%8d%8d\n"
-void writeShellCard(TextWriter& out, const ShellCard& card);
+// "%8d%8d%8d%8d%8d%8d\n", or "%10d" or "%20d" each in I10 or long widths.
+void writeShellCard(TextWriter& out, const ShellCard& card, FieldWidths widths = kStandardFields);
 // The same of a found card with other first columns, its number and part:
 // `firstColumns` is their text as "%8d%8d" writes them (CardNumbering).
 void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found);

@@ -52,6 +52,8 @@ struct Renumbering {
   bool solidMode = false;
   bool shellMode = false;
   bool thicknessNext = false;
+  keyword::DeckFormat format;
+  keyword::FieldWidths widths = keyword::kStandardFields;  // of the active mode's section
   bool overflow = false;  // a new number left the 32-bit range
   // A new number that does not fit the columns of its field in a card in
   // fixed columns: the card is not written and the run stops there.
@@ -88,7 +90,7 @@ struct Renumbering {
 bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
   CScan scan(line);
   int number = 0;
-  std::size_t numberEnd = keyword::fixedNodeNumberEnd(line);
+  std::size_t numberEnd = keyword::fixedNodeNumberEnd(line, run.widths);
   const bool fixedColumns = numberEnd != 0;
   if (fixedColumns) {
     // A card in fixed columns: its number is its first column, whatever
@@ -115,7 +117,7 @@ bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
 
 bool renumberSolid(Renumbering& run, std::string_view line, TextWriter& out) {
   keyword::SolidCard card;
-  if (keyword::scanSolidCard(line, card) != 19) return false;
+  if (keyword::scanSolidCard(line, card, run.widths) != 19) return false;
   if (run.elementNum.given) card.number = run.fit(run.nextElement++);
   if (run.elementVal.given) card.part = run.elementVal.value;
   for (int& node : card.nodes) node = run.shiftedNode(node);
@@ -134,7 +136,7 @@ struct LineMarks {
 // plain shell sections have no thickness lines.
 bool renumberShell(Renumbering& run, std::string_view line, bool keywordMark, TextWriter& out) {
   keyword::ShellCard card;
-  const bool isCard = keyword::scanShellCard(line, card) == 6;
+  const bool isCard = keyword::scanShellCard(line, card, run.widths) == 6;
   if (run.thicknessNext && !isCard && !keywordMark) {
     run.thicknessNext = false;
     out.s(line);
@@ -146,11 +148,11 @@ bool renumberShell(Renumbering& run, std::string_view line, bool keywordMark, Te
   if (run.shellVal.given) card.part = run.shellVal.value;
   for (int& node : card.nodes) node = run.shiftedNode(node);
   if (run.overflow) return true;
-  if (int value = 0; keyword::shellCardMisfit(card, value)) {
-    run.fitsColumns(value, keyword::kStandardFields.integer);
+  if (int value = 0; keyword::shellCardMisfit(card, value, run.widths)) {
+    run.fitsColumns(value, run.widths.integer);
     return true;
   }
-  keyword::writeShellCard(out, card);
+  keyword::writeShellCard(out, card, run.widths);
   return true;
 }
 
@@ -202,6 +204,11 @@ void passLine(Renumbering& run, std::string_view line, LineMarks marks, TextWrit
   }
   if (!written) out.s(line);
   if (!marks.keyword) return;
+  const keyword::FieldWidths widths = run.format.keywordLine(line);
+  if (keyword::contains(line, keyword::kNode) || keyword::contains(line, keyword::kSolid) ||
+      keyword::contains(line, keyword::kShell)) {
+    run.widths = widths;
+  }
   if (keyword::contains(line, keyword::kNode)) {
     run.nodeMode = true;
   } else if (keyword::contains(line, keyword::kSolid)) {
@@ -253,6 +260,8 @@ std::size_t takeLines(std::string_view lines, std::size_t start, TextWriter& out
 std::size_t passCommonLines(Renumbering& run, const digitwords::DigitShift& nodeShift,
                             keyword::SolidCards& solids, std::string_view lines, std::size_t start,
                             RunMarks& marks, TextWriter& out, long long& lineNumber) {
+  // The common shapes are those of the standard widths.
+  if (!(run.widths == keyword::kStandardFields)) return start;
   if (run.nodeMode) {
     return takeLines(lines, start, out, lineNumber, [&](const char* line, std::size_t at, char*& end) {
       const std::size_t length = keyword::shiftNodeCard(line, nodeShift, end);
