@@ -31,27 +31,29 @@ namespace {
   });
 }
 
-// Reads up to and including the comment line that opens the shell section.
-// Returns 0, or the status of the failure after printing its message.
-int findShellSection(LineReader& lines) {
+// Reads up to and including the comment line that opens the shell section;
+// `widths` are then those of the section. Returns 0, or the status of the
+// failure after printing its message.
+int findShellSection(LineReader& lines, keyword::SectionWidths& widths) {
   std::string_view line;
   if (!lines.next(line)) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return -3;
   }
+  widths.see(line);
   if (!keyword::contains(line, keyword::kShellComment) &&
-      !lines.nextWith(keyword::kShellComment, line)) {
+      !widths.nextWith(lines, keyword::kShellComment, line)) {
     std::fputs("Reached end of fk (.k) file before finding shells\n", stdout);
     return -4;
   }
   return 0;
 }
 
-// The first number of a new shell card that does not fit its 8 columns:
-// its number, its part, or a node of a card whose node columns are not
-// copied as they are. False when all fit.
-bool misfitOf(long long number, int part, const keyword::FoundShellCard& card, long long& value) {
-  constexpr std::size_t kWidth = keyword::kStandardFields.integer;
+// The first number of a new shell card that does not fit the `width`
+// columns of its field: its number, its part, or a node of a card whose
+// node columns are not copied as they are. False when all fit.
+bool misfitOf(long long number, int part, const keyword::FoundShellCard& card, std::size_t width,
+              long long& value) {
   const bool nodesAsValues = card.nodeColumns.empty();
   const long long fields[6] = {number,
                                part,
@@ -60,7 +62,7 @@ bool misfitOf(long long number, int part, const keyword::FoundShellCard& card, l
                                nodesAsValues ? card.card.nodes[2] : 0,
                                nodesAsValues ? card.card.nodes[3] : 0};
   for (long long field : fields) {
-    if (!keyword::fitsColumns(field, kWidth)) {
+    if (!keyword::fitsColumns(field, width)) {
       value = field;
       return true;
     }
@@ -111,7 +113,10 @@ int main(int argc, char** argv) {
     std::fputs("printing copy of old .k file to new file\n", stdout);
     keyword::copyUpToEnd(lines, out);
   }
-  if (const int status = findShellSection(lines); status != 0) return status;
+  keyword::SectionWidths sectionWidths;
+  if (const int status = findShellSection(lines, sectionWidths); status != 0) return status;
+  // New shells take the widths of the section their cards continue.
+  const keyword::FieldWidths widths = sectionWidths.widths();
 
   IndexListReader list;
   list.open(listFile.get(), listName);  // a list that fails to open is simply empty
@@ -120,10 +125,10 @@ int main(int argc, char** argv) {
   // The search only moves forward, so the list must name shells in the
   // order of their cards: a repeated number is skipped, a step back ends
   // the run.
-  const std::string thicknessLine = keyword::thicknessLine(thickness);
+  const std::string thicknessLine = keyword::thicknessLine(thickness, widths);
   // The number of the next new shell may pass a card field's range: it is
   // checked before each card.
-  CardNumbering numbering(shellNum, shellVal);
+  CardNumbering numbering(shellNum, shellVal, static_cast<int>(widths.integer));
   int previous = 0;
   for (int wanted = list.next(); wanted != 0; wanted = list.next()) {
     if (wanted == previous) continue;
@@ -138,7 +143,7 @@ int main(int argc, char** argv) {
     // stays readable until the next line is read: the new card takes its
     // node columns from there.
     keyword::FoundShellCard card;
-    if (!keyword::findShellCardOf(lines, wanted, card)) {
+    if (!keyword::findShellCardOf(lines, wanted, card, widths)) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
     }
@@ -146,10 +151,10 @@ int main(int argc, char** argv) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
     }
-    if (long long value = 0; misfitOf(numbering.number(), shellVal, card, value)) {
-      return keyword::failNotFitting(output.name, value, keyword::kStandardFields.integer);
+    if (long long value = 0; misfitOf(numbering.number(), shellVal, card, widths.integer, value)) {
+      return keyword::failNotFitting(output.name, value, widths.integer);
     }
-    keyword::writeShellAndThickness(out, numbering.columns(), card, thicknessLine);
+    keyword::writeShellAndThickness(out, numbering.columns(), card, thicknessLine, widths);
     numbering.next();
     previous = wanted;
   }

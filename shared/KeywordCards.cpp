@@ -178,7 +178,27 @@ bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
   return true;
 }
 
-bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found) {
+bool SectionWidths::nextWith(LineReader& lines, std::string_view text, std::string_view& line) {
+  for (;;) {
+    if (!lines.nextWith(text, "*", line)) return false;
+    see(line);
+    if (contains(line, text)) return true;
+  }
+}
+
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found, FieldWidths widths) {
+  if (!(widths == kStandardFields)) {
+    found.nodeColumns = {};
+    std::string_view line;
+    while (lines.next(line)) {
+      ShellCard card;
+      if (scanShellCard(line, card, widths) == 6 && card.number == number) {
+        found.card = card;
+        return true;
+      }
+    }
+    return false;
+  }
   for (;;) {
     const std::string_view ahead = lines.unread();
     std::size_t length = 0;
@@ -195,18 +215,18 @@ bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found) {
   }
 }
 
-bool leadingCardNumber(std::string_view line, int& number, std::size_t& end) {
+bool leadingCardNumber(std::string_view line, int& number, std::size_t& end, FieldWidths widths) {
   // "%d" that stops within the first column reads what the column holds: a
   // card in fixed columns gives the same number there.
   CScan scan(line);
   const bool scanned = scan.d(number);
-  if (scanned && scan.position() <= kStandardFields.integer) {
+  if (scanned && scan.position() <= widths.integer) {
     end = scan.position();
     return true;
   }
-  if (ShellCard card; readFixedColumns(line, fieldsOf(card))) {
+  if (ShellCard card; readFixedColumns(line, fieldsOf(card), widths)) {
     number = card.number;
-    end = kStandardFields.integer;
+    end = widths.integer;
     return true;
   }
   if (!scanned) return false;
@@ -355,20 +375,24 @@ void writeShellCard(TextWriter& out, const ShellCard& card, FieldWidths widths) 
   out.commit(text.c('\n').end());
 }
 
-void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found) {
-  RecordText text(out.reserve(firstColumns.size() + 4 * cprint::room(0, 8) + 1));
+void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found,
+                    FieldWidths widths) {
+  const auto width = static_cast<int>(widths.integer);
+  RecordText text(out.reserve(firstColumns.size() + 4 * cprint::room(0, width) + 1));
   text.s(firstColumns);
   if (found.nodeColumns.empty()) {
-    for (int node : found.card.nodes) text.d(node, 8);
+    for (int node : found.card.nodes) text.d(node, width);
   } else {
     text.s(found.nodeColumns);
   }
   out.commit(text.c('\n').end());
 }
 
-std::string thicknessLine(double thickness) {
+std::string thicknessLine(double thickness, FieldWidths widths) {
   std::string line;
-  for (int node = 0; node < 4; ++node) cprint::f(line, thickness, 8, 16);
+  for (int node = 0; node < 4; ++node) {
+    cprint::f(line, thickness, 8, static_cast<int>(widths.real));
+  }
   line += '\n';
   return line;
 }

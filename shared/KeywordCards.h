@@ -116,19 +116,42 @@ inline bool scanShellCardOf(std::string_view line, int number, FoundShellCard& f
 bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
                       std::size_t& length);
 
+// The widths of the section a reader stands in, from the keyword lines it
+// has passed (DeckFormat).
+class SectionWidths {
+public:
+  // A line read: a keyword line ("*") may set the widths.
+  void see(std::string_view line) {
+    if (contains(line, "*")) widths_ = format_.keywordLine(line);
+  }
+  // Passes over lines to the next one that holds `text`, as
+  // LineReader::nextWith, seeing every keyword line on the way and the
+  // line found.
+  bool nextWith(LineReader& lines, std::string_view text, std::string_view& line);
+  FieldWidths widths() const { return widths_; }
+
+private:
+  DeckFormat format_;
+  FieldWidths widths_ = kStandardFields;
+};
+
 // Reads on to the card of shell `number` (above 0): the first line that
 // scanShellCardOf finds it in. False at the end of the input. The common
 // lines are read in place, without a search for their end: a card that
 // scanColumnCardOf reads, and a line of the shape of a thickness line,
 // "%16.8f" values, which holds no card (cardcolumns::decimalLineLength).
 // The card's line stays readable until the next line is read.
-bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found);
+// In a section of other widths than the standard ones, every line is read
+// as a line, with the column reader of those widths.
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found,
+                     FieldWidths widths = kStandardFields);
 
 // The number that begins a shell card, as a card is found by its number:
 // the first column of a card in fixed columns (FixedColumns.h), whatever
 // touches it, else "%d" at the start of the line. `end` is where it ends.
 // False when neither reads a number.
-bool leadingCardNumber(std::string_view line, int& number, std::size_t& end);
+bool leadingCardNumber(std::string_view line, int& number, std::size_t& end,
+                       FieldWidths widths = kStandardFields);
 
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
@@ -186,18 +209,20 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 void writeShellCard(TextWriter& out, const ShellCard& card, FieldWidths widths = kStandardFields);
 // The same of a found card with other first columns, its number and part:
 // `firstColumns` is their text as "%8d%8d" writes them (CardNumbering).
-void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found);
+void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found,
+                    FieldWidths widths = kStandardFields);
 // That card and then its thickness line (thicknessLine): the two lines of a
 // new shell. Inline, and the common lines copied at their known sizes:
 // first columns of 16 characters, node columns taken as text and a
 // thickness line of four values that fill their 16 characters.
 inline void writeShellAndThickness(TextWriter& out, std::string_view firstColumns,
-                                   const FoundShellCard& found, std::string_view thickness) {
+                                   const FoundShellCard& found, std::string_view thickness,
+                                   FieldWidths widths = kStandardFields) {
   constexpr std::size_t kFirst = 16;
   constexpr std::size_t kThickness = 65;
   if (firstColumns.size() != kFirst || found.nodeColumns.empty() ||
       thickness.size() != kThickness) {
-    writeShellCard(out, firstColumns, found);
+    writeShellCard(out, firstColumns, found, widths);
     out.s(thickness);
     return;
   }
@@ -214,9 +239,10 @@ inline void writeShellAndThickness(TextWriter& out, std::string_view firstColumn
   line[kThickness - 1] = thickness[kThickness - 1];
   out.commit(line + kThickness);
 }
-// "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes.
-// Every new shell of a run gets the same line: it is formatted once.
-std::string thicknessLine(double thickness);
+// "%16.8f%16.8f%16.8f%16.8f\n" with the same thickness at all four nodes
+// ("%20.8f" each in long widths). Every new shell of a run gets the same
+// line: it is formatted once.
+std::string thicknessLine(double thickness, FieldWidths widths = kStandardFields);
 // "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n"
 void writeSolidCard(TextWriter& out, const SolidCard& card);
 

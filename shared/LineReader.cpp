@@ -1,5 +1,6 @@
 #include "shared/LineReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -123,10 +124,15 @@ bool LineReader::nextAcrossBlocks(std::string_view& line) {
   }
 }
 
-bool LineReader::nextWith(std::string_view text, std::string_view& line) {
+bool LineReader::nextWith(std::string_view text, std::string_view other, std::string_view& line) {
+  const auto holds = [&](std::string_view in) {
+    return in.find(text) != std::string_view::npos ||
+           (!other.empty() && in.find(other) != std::string_view::npos);
+  };
   for (;;) {
     const std::string_view ahead = unread();
-    const std::size_t found = ahead.find(text);
+    std::size_t found = ahead.find(text);
+    if (!other.empty()) found = std::min(found, ahead.find(other));
     if (found != std::string_view::npos) {
       // Its line starts after the line end before it.
       const std::size_t before = ahead.rfind('\n', found);
@@ -138,7 +144,7 @@ bool LineReader::nextWith(std::string_view text, std::string_view& line) {
     const std::size_t last = ahead.rfind('\n');
     if (last != std::string_view::npos) skip(last + 1);
     if (!next(line)) return false;
-    if (line.find(text) != std::string_view::npos) return true;
+    if (holds(line)) return true;
   }
 }
 

@@ -91,7 +91,10 @@ public:
   // line end) and returns it like next(); false when the file ends first.
   // The text read ahead is searched at once, not line by line: for a
   // program that looks for the keyword of a section past a long one.
-  bool nextWith(std::string_view text, std::string_view& line);
+  bool nextWith(std::string_view text, std::string_view& line) { return nextWith(text, {}, line); }
+  // The same for the next line that holds `text` or `other` (an empty
+  // `other` is none).
+  bool nextWith(std::string_view text, std::string_view other, std::string_view& line);
   // The same, but no more than `most` lines (at least 1); `count` is set to
   // how many the text holds. For a copy of a number of lines that looks at
   // none of them.
