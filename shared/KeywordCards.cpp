@@ -234,8 +234,8 @@ bool leadingCardNumber(std::string_view line, int& number, std::size_t& end, Fie
   return true;
 }
 
-int scanShellNodes(std::string_view line, int& number, int nodes[4]) {
-  if (ShellCard card; readFixedColumns(line, fieldsOf(card))) {
+int scanShellNodes(std::string_view line, int& number, int nodes[4], FieldWidths widths) {
+  if (ShellCard card; readFixedColumns(line, fieldsOf(card), widths)) {
     number = card.number;
     std::copy(card.nodes, card.nodes + 4, nodes);
     return 5;
@@ -290,8 +290,8 @@ std::size_t fixedNodeNumberEnd(std::string_view line, FieldWidths widths) {
   return readNodeColumns(line, 2, widths, node) ? widths.integer : 0;
 }
 
-int scanNodeCoordinates(std::string_view line, double xyz[3]) {
-  if (SixFieldNode node; readNodeColumns(line, 4, kStandardFields, node)) {
+int scanNodeCoordinates(std::string_view line, double xyz[3], FieldWidths widths) {
+  if (SixFieldNode node; readNodeColumns(line, 4, widths, node)) {
     xyz[0] = node.x;
     xyz[1] = node.y;
     xyz[2] = node.z;

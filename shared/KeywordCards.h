@@ -120,9 +120,13 @@ bool scanColumnCardOf(std::string_view text, int number, FoundShellCard& found,
 // has passed (DeckFormat).
 class SectionWidths {
 public:
-  // A line read: a keyword line ("*") may set the widths.
+  // A line read: a keyword line (one that begins with "*", blanks aside)
+  // sets the widths.
   void see(std::string_view line) {
-    if (contains(line, "*")) widths_ = format_.keywordLine(line);
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos && line[first] == '*') {
+      widths_ = format_.keywordLine(line);
+    }
   }
   // Passes over lines to the next one that holds `text`, as
   // LineReader::nextWith, seeing every keyword line on the way and the
@@ -155,7 +159,8 @@ bool leadingCardNumber(std::string_view line, int& number, std::size_t& end,
 
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
-int scanShellNodes(std::string_view line, int& number, int nodes[4]);
+int scanShellNodes(std::string_view line, int& number, int nodes[4],
+                   FieldWidths widths = kStandardFields);
 
 // "%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d%c%d": ten integers, each of the first
 // nine followed by one separator character of any kind. Returns the number
@@ -165,7 +170,7 @@ int scanSolidCard(std::string_view line, SolidCard& card, FieldWidths widths = k
 // "%*d%*c%lf%*c%lf%*c%lf" into xyz: the node number and one separator after
 // each of the first three fields skipped, a separator holding "+" or "-"
 // left to the number it begins. Returns the number of coordinates read.
-int scanNodeCoordinates(std::string_view line, double xyz[3]);
+int scanNodeCoordinates(std::string_view line, double xyz[3], FieldWidths widths = kStandardFields);
 
 // "%d%c%lf%c%lf%c%lf%c%d%c%d", the same separator rule as above. Returns the
 // number of conversions that succeeded (11 for a whole card), separators

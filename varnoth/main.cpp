@@ -56,30 +56,36 @@ bool isKeywordOrComment(std::string_view line) {
 
 // From `line` on, finds the first line that contains `keywordText`, then
 // reads on while the line contains "*" or "$" (the keyword line itself
-// included): `line` is left at the section's first card. False, after
-// printing `atEnd`, when the file ends first.
+// included): `line` is left at the section's first card, `widths` at the
+// section's widths. False, after printing `atEnd`, when the file ends first.
 bool findFirstCard(LineReader& keywordFile, std::string_view& line, std::string_view keywordText,
-                   const char* atEnd) {
-  bool found = keyword::contains(line, keywordText) || keywordFile.nextWith(keywordText, line);
-  while (found && isKeywordOrComment(line)) found = keywordFile.next(line);
+                   const char* atEnd, keyword::SectionWidths& widths) {
+  widths.see(line);
+  bool found =
+      keyword::contains(line, keywordText) || widths.nextWith(keywordFile, keywordText, line);
+  while (found && isKeywordOrComment(line)) {
+    found = keywordFile.next(line);
+    if (found) widths.see(line);
+  }
   if (!found) std::fputs(atEnd, stdout);
   return found;
 }
 
 // Fills x, y, z of the nodeNum records from the first cards after "*NODE".
 // `line` is left holding the line read after the last card.
-bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* nodes, int nodeNum) {
+bool readNodes(LineReader& keywordFile, std::string_view& line, NodeRecord* nodes, int nodeNum,
+               keyword::SectionWidths& widths) {
   if (!keywordFile.next(line)) {
     std::fputs("Failed to read first line of fk (.k) file\n", stdout);
     return false;
   }
   if (!findFirstCard(keywordFile, line, keyword::kNode,
-                     "Reached end of fk (.k) file before finding nodes\n")) {
+                     "Reached end of fk (.k) file before finding nodes\n", widths)) {
     return false;
   }
   for (int i = 0; i < nodeNum; ++i) {
     double xyz[3] = {0, 0, 0};
-    if (keyword::scanNodeCoordinates(line, xyz) < 3) {
+    if (keyword::scanNodeCoordinates(line, xyz, widths.widths()) < 3) {
       std::fputs("Failed to find nnum nodes in fk (.k) file\n", stdout);
       return false;
     }
@@ -134,9 +140,9 @@ struct SolidSettings {
 // order of the section; marks the nodes of those shells used.
 bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* indexFile,
                  const char* indexName, TextWriter& out, NodeStore& store,
-                 const SolidSettings& settings) {
+                 const SolidSettings& settings, keyword::SectionWidths& widths) {
   if (!findFirstCard(keywordFile, line, keyword::kShellThickness,
-                     "Reached end of fk (.k) file before finding shells\n")) {
+                     "Reached end of fk (.k) file before finding shells\n", widths)) {
     return false;
   }
 
@@ -151,7 +157,7 @@ bool buildSolids(LineReader& keywordFile, std::string_view& line, std::FILE* ind
   while (index != 0) {
     int shell = 0;
     int n[4] = {0, 0, 0, 0};
-    if (keyword::scanShellNodes(line, shell, n) < 5) {
+    if (keyword::scanShellNodes(line, shell, n, widths.widths()) < 5) {
       std::fputs("Failed to find all shells from fnodes (.nodes) file in fk (.k) file\n", stdout);
       return false;
     }
@@ -273,7 +279,8 @@ int main(int argc, char** argv) {
 
   std::fputs("getting nodes from .nodes file ...\n", stdout);
   std::string_view line;
-  if (!readNodes(keywordFile, line, store.records(), nodeNum)) {
+  keyword::SectionWidths widths;  // of the section read, from the keyword lines passed
+  if (!readNodes(keywordFile, line, store.records(), nodeNum, widths)) {
     std::fputs("Failure storing nodes\n", stdout);
     return -4;
   }
@@ -287,7 +294,7 @@ int main(int argc, char** argv) {
 
   std::fputs("computing new elements for shells from .k file ...\n", stdout);
   const SolidSettings settings{elementNum, elementVal, nodeNum, totNum};
-  if (!buildSolids(keywordFile, line, indexInput.get(), argv[3], out, store, settings)) {
+  if (!buildSolids(keywordFile, line, indexInput.get(), argv[3], out, store, settings, widths)) {
     std::fputs("Failure computing elments\n", stdout);
     return -6;
   }
