@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kPartEnd = 16;  // the part field ends at column 16
 // What the 61 bits of a card length hold: far more than any file.
 constexpr std::size_t kLargestCardLength = (std::size_t{1} << 61) - 1;
 
@@ -19,11 +18,12 @@ std::size_t contentLength(std::string_view line) {
   return line.size();
 }
 
-bool partInFixedColumns(std::size_t numberEnd, std::string_view card) {
-  return numberEnd == kPartColumn && contentLength(card) >= kPartEnd;
+bool partInFixedColumns(std::size_t numberEnd, std::string_view card,
+                        keyword::FieldWidths widths) {
+  return numberEnd == partColumn(widths) && contentLength(card) >= 2 * widths.integer;
 }
 
-void ListedShells::read(LineReader& lines, WantedNumbers& wanted) {
+void ListedShells::read(LineReader& lines, WantedNumbers& wanted, keyword::FieldWidths widths) {
   static_assert(kEditBlockSize <= UINT32_MAX, "offsets into a block are kept in 32 bits");
   std::string_view line;
   // Characters read from the section start, to tell the reader's blocks
@@ -37,7 +37,7 @@ void ListedShells::read(LineReader& lines, WantedNumbers& wanted) {
     read += static_cast<long long>(line.size());
     int number = 0;
     std::size_t numberEnd = 0;
-    if (!keyword::leadingCardNumber(line, number, numberEnd)) {
+    if (!keyword::leadingCardNumber(line, number, numberEnd, widths)) {
       if (CScan(line).onlySpaceLeft()) continue;  // a blank line before a card
       break;
     }
@@ -57,11 +57,11 @@ void ListedShells::read(LineReader& lines, WantedNumbers& wanted) {
     shell.block = static_cast<std::uint32_t>(blocks_.size() - 1);
     shell.offset = static_cast<std::uint32_t>(card.offset);
     shell.cardLength = line.size() & kLargestCardLength;
-    shell.partInColumns = partInFixedColumns(numberEnd, line);
+    shell.partInColumns = partInFixedColumns(numberEnd, line, widths);
     std::string_view thickness;
     const bool thicknessRead = lines.next(thickness);
     if (thicknessRead) read += static_cast<long long>(thickness.size());
-    shell.thicknessFixed = thicknessRead && contentLength(thickness) == kThicknessWidth;
+    shell.thicknessFixed = thicknessRead && contentLength(thickness) == thicknessWidth(widths);
     byNumber_.emplace_back(number, static_cast<std::uint32_t>(shells_.size()));
     shells_.push_back(shell);
   }

@@ -10,6 +10,7 @@
 
 #include "quendle/IndexMemory.h"
 #include "quendle/WantedNumbers.h"
+#include "shared/FixedColumns.h"
 #include "shared/LineReader.h"
 
 // The blocks that the edited file is read in: a reader with blocks this
@@ -17,10 +18,12 @@
 // this many characters into its block.
 constexpr std::size_t kEditBlockSize = 4096;
 
-// The fields that an edit overwrites: the part field follows the first 8
-// columns of the card, and the thickness line holds 64 characters.
-constexpr std::size_t kPartColumn = 8;
-constexpr std::size_t kThicknessWidth = 64;
+// The fields that an edit overwrites, in the widths of the shell section:
+// the part field follows the card's first integer field, and the thickness
+// line holds four reals (64 characters in the standard and I10 widths, 80
+// in long ones).
+constexpr std::size_t partColumn(keyword::FieldWidths widths) { return widths.integer; }
+constexpr std::size_t thicknessWidth(keyword::FieldWidths widths) { return 4 * widths.real; }
 
 // One indexed shell: where its card starts and whether its part field and
 // its thickness line can be overwritten in place. The card lies `offset`
@@ -31,8 +34,8 @@ struct ListedShell {
   std::uint32_t block;
   std::uint32_t offset;
   std::uint64_t cardLength : 61;     // the card line with its line end
-  std::uint64_t partInColumns : 1;   // number ends at column 8, line reaches 16
-  std::uint64_t thicknessFixed : 1;  // a thickness line of exactly 64 characters
+  std::uint64_t partInColumns : 1;   // number ends with its field, line reaches the next's end
+  std::uint64_t thicknessFixed : 1;  // a thickness line of exactly four reals' width
   std::uint64_t renumbered : 1;      // its card no longer reads as the number read first
 };
 
@@ -59,7 +62,7 @@ class ListedShells {
 public:
   // Reads the block from the line that `lines` reads next, keeping the
   // shells whose numbers `wanted` names.
-  void read(LineReader& lines, WantedNumbers& wanted);
+  void read(LineReader& lines, WantedNumbers& wanted, keyword::FieldWidths widths);
   // The place of the first shell numbered `wanted` from place `from` on up
   // to the end of the block, else the first one from the section start (the
   // search wraps there); false when neither part of the search meets one.
@@ -99,5 +102,7 @@ private:
 std::size_t contentLength(std::string_view line);
 
 // Whether a card whose number the scan ended at `numberEnd` can take a part
-// field in place: the number ends at column 8 and the line reaches 16.
-bool partInFixedColumns(std::size_t numberEnd, std::string_view card);
+// field in place: the number ends with its field (column 8 in the standard
+// widths) and the line reaches the end of the next field.
+bool partInFixedColumns(std::size_t numberEnd, std::string_view card,
+                        keyword::FieldWidths widths);

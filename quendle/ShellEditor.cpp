@@ -14,17 +14,22 @@ bool failedToSeek() {
   return false;
 }
 
-// A part number of 8 digits leaves no blank between the element number and
-// itself.
-constexpr int kSmallestJoiningPart = 10000000;
+// A part number that fills its field (8 digits of 8 columns, 10 of 10)
+// leaves no blank between the element number and itself.
+bool joinsNumber(int part, std::size_t width) {
+  long long smallest = 1;
+  for (std::size_t digit = 1; digit < width; ++digit) smallest *= 10;
+  return part >= smallest;
+}
 
 }  // namespace
 
-ShellEditor::ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& edit)
-    : lines_(lines), out_(out), edit_(edit), block_(lines, out) {
-  if (edit.newPart) cprint::d(partText_, edit.part, 8);
+ShellEditor::ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& edit,
+                         keyword::FieldWidths widths)
+    : lines_(lines), out_(out), edit_(edit), widths_(widths), block_(lines, out) {
+  if (edit.newPart) cprint::d(partText_, edit.part, static_cast<int>(widths.integer));
   for (int node = 0; edit.newThickness && node < 4; ++node) {
-    cprint::f(thicknessText_, edit.thickness, 8, 16);
+    cprint::f(thicknessText_, edit.thickness, 8, static_cast<int>(widths.real));
   }
 }
 
@@ -39,7 +44,7 @@ bool ShellEditor::editable(const ListedShell& shell) const {
 bool ShellEditor::release() { return block_.release() || failedToSeek(); }
 
 std::size_t ShellEditor::reach(const ListedShell& shell) const {
-  return shell.offset + shell.cardLength + (edit_.newThickness ? kThicknessWidth : 0);
+  return shell.offset + shell.cardLength + (edit_.newThickness ? thicknessWidth(widths_) : 0);
 }
 
 bool ShellEditor::holdBlockOf(const ListedShells& shells, std::size_t place, bool& held) {
@@ -84,8 +89,8 @@ bool ShellEditor::rereadCard(ListedShells& shells, std::size_t place, bool& held
   }
   int number = 0;
   std::size_t numberEnd = 0;
-  const bool readsAsNumber = keyword::leadingCardNumber(line, number, numberEnd);
-  if (readsAsNumber) shell.partInColumns = partInFixedColumns(numberEnd, line);
+  const bool readsAsNumber = keyword::leadingCardNumber(line, number, numberEnd, widths_);
+  if (readsAsNumber) shell.partInColumns = partInFixedColumns(numberEnd, line, widths_);
   // Renumbering takes index memory, whose failure ends the run at once:
   // what was edited in the held block is written first.
   if (held && !release()) return false;
@@ -104,9 +109,9 @@ int ShellEditor::edit(ListedShells& shells, std::size_t place, int number) {
   bool held = false;
   if (!holdBlockOf(shells, place, held)) return -12;
   if (edit_.newPart) {
-    if (!write(shells, shell, held, kPartColumn, partText_)) return -12;
+    if (!write(shells, shell, held, partColumn(widths_), partText_)) return -12;
     if (edit_.verbose) std::printf("replaced shell material of shell#: %d\n", number);
-    if (edit_.part >= kSmallestJoiningPart && !rereadCard(shells, place, held)) return -12;
+    if (joinsNumber(edit_.part, widths_.integer) && !rereadCard(shells, place, held)) return -12;
   }
   if (edit_.newThickness) {
     if (!write(shells, shell, held, shell.cardLength, thicknessText_)) return -12;

@@ -27,7 +27,9 @@ struct ShellEdit {
 // any other straight in the file.
 class ShellEditor {
 public:
-  ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& edit);
+  // `widths`: those of the shell section, which the edited fields keep.
+  ShellEditor(LineReader& lines, TextWriter& out, const ShellEdit& edit,
+              keyword::FieldWidths widths);
 
   // Overwrites the part field and the thickness values of the shell at
   // `place`, found as `number`, and nothing else: the thickness line keeps
@@ -62,7 +64,8 @@ private:
   LineReader& lines_;
   TextWriter& out_;
   const ShellEdit& edit_;
+  keyword::FieldWidths widths_;
   EditedBlock block_;
-  std::string partText_;       // "%8d"
-  std::string thicknessText_;  // "%16.8f" four times
+  std::string partText_;       // "%8d" ("%10d", "%20d")
+  std::string thicknessText_;  // "%16.8f" four times ("%20.8f")
 };

@@ -31,15 +31,21 @@ namespace {
   });
 }
 
-// The edited texts have fixed widths: the part field 8 columns ("%8d"), each
-// thickness value 16 ("%16.8f"). A value whose text is wider is refused.
-constexpr int kSmallestPart = -9999999;
-constexpr int kLargestPart = 99999999;
-
-bool fitsThicknessField(double thickness) {
+// The edited texts keep the widths of the shell section: the part field
+// one integer field ("%8d", "%10d" or "%20d"), each thickness value one real
+// field ("%16.8f" or "%20.8f"). A value whose text is wider is an invalid
+// value, found once the section, and so its widths, is: before any edit.
+void refuseWiderValues(const ShellEdit& edit, keyword::FieldWidths widths) {
+  if (edit.newPart && !keyword::fitsColumns(edit.part, widths.integer)) {
+    std::fputs("entered invalid number for new material number", stdout);
+    printUsage();
+  }
   std::string text;
-  cprint::f(text, thickness, 8, 16);
-  return text.size() <= 16;
+  if (edit.newThickness) cprint::f(text, edit.thickness, 8, static_cast<int>(widths.real));
+  if (text.size() > widths.real) {
+    std::fputs("entered invalid number for new thickness", stdout);
+    printUsage();
+  }
 }
 
 // The mode of every stream that quendle edits: binary, so that stream
@@ -62,16 +68,18 @@ bool copyKeywordFile(const char* keywordName, TextWriter& out) {
 }
 
 // Reads up to and including the "$" line after the shell section's comment
-// line, so that the next line read is the first shell card. Returns 0, or
-// the status of the failure after printing its message.
-int findShellSection(LineReader& lines) {
+// line, so that the next line read is the first shell card; `widths` are
+// then those of the section. Returns 0, or the status of the failure after
+// printing its message.
+int findShellSection(LineReader& lines, keyword::SectionWidths& widths) {
   std::string_view line;
   if (!lines.next(line)) {
     std::fputs("Failed to read first line of fout (.k) file\n", stdout);
     return -3;
   }
+  widths.see(line);
   if (!keyword::contains(line, keyword::kShellComment) &&
-      !lines.nextWith(keyword::kShellComment, line)) {
+      !widths.nextWith(lines, keyword::kShellComment, line)) {
     std::fputs("Reached end of fout (.k) file before finding shells\n", stdout);
     return -4;
   }
@@ -121,11 +129,10 @@ int main(int argc, char** argv) {
                   outputOption(output, "w+t"),
                   flagOption("-print", edit.verbose),
                   realOption("-t", edit.thickness, "assigning thickness : %s\n", 8,
-                             "entered invalid number for new thickness", fitsThicknessField,
+                             "entered invalid number for new thickness", nullptr,
                              &edit.newThickness),
                   intOption("-v", edit.part, "assigning mat value : %d\n",
-                            "entered invalid number for new material number", &edit.newPart,
-                            kSmallestPart, kLargestPart),
+                            "entered invalid number for new material number", &edit.newPart),
               },
               printUsage);
   const char* editedName = output.given ? output.name : keywordName;
@@ -142,15 +149,18 @@ int main(int argc, char** argv) {
   // The "-o" copy holds the lines as read, whatever bytes they start with.
   LineReader lines(editedFile.get(), editedName, kEditBlockSize,
                    output.given ? LineReader::Start::plain : LineReader::Start::maybeMarked);
-  if (const int status = findShellSection(lines); status != 0) return status;
+  keyword::SectionWidths sectionWidths;
+  if (const int status = findShellSection(lines, sectionWidths); status != 0) return status;
+  const keyword::FieldWidths widths = sectionWidths.widths();
+  refuseWiderValues(edit, widths);
 
   IndexListReader list;
   list.open(listFile.get(), listName);  // a list that fails to open is simply empty
   WantedNumbers wanted;
   wanted.read(list);
   ListedShells shells;
-  shells.read(lines, wanted);
-  ShellEditor editor(lines, out, edit);
+  shells.read(lines, wanted, widths);
+  ShellEditor editor(lines, out, edit, widths);
   const int status = editListed(wanted, shells, editor);
   const int written = editor.finish();  // what was edited before a failure stays
   if (status != 0) return status;
