@@ -82,4 +82,37 @@ TEST(FixedColumns, IntegersOfACard) {
   EXPECT_EQ(untouched[1], 7);
 }
 
+// The widths of each keyword line of a deck in turn, from the *KEYWORD
+// line's options and the section's own mark.
+TEST(DeckFormat, WidthsOfEachSection) {
+  struct DeckRow {
+    const char* what;
+    std::vector<const char*> lines;
+    keyword::FieldWidths last;  // the widths of the last line's section
+  };
+  const DeckRow rows[] = {
+      {"no options", {"*KEYWORD", "*NODE"}, keyword::kStandardFields},
+      {"I10 for the file", {"*KEYWORD I10=Y", "*NODE"}, keyword::kI10Fields},
+      {"long for the file, options in any letter case", {"*KEYWORD long=y", "*NODE"},
+       keyword::kLongFields},
+      {"long wins over I10", {"*KEYWORD I10=Y LONG=Y", "*ELEMENT_SHELL"}, keyword::kLongFields},
+      {"a section in I10", {"*KEYWORD", "*NODE %"}, keyword::kI10Fields},
+      {"a section in long format, CR LF", {"*KEYWORD", "*ELEMENT_SOLID +\r\n"},
+       keyword::kLongFields},
+      {"a standard section in a long file", {"*KEYWORD LONG=Y", "*NODE -"},
+       keyword::kStandardFields},
+      {"the mark needs a blank before it", {"*KEYWORD", "*NODE%"}, keyword::kStandardFields},
+      {"a section's mark is its own", {"*KEYWORD", "*NODE %", "*ELEMENT_SHELL"},
+       keyword::kStandardFields},
+  };
+  for (const DeckRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    keyword::DeckFormat format;
+    keyword::FieldWidths widths = keyword::kStandardFields;
+    for (const char* line : row.lines) widths = format.keywordLine(line);
+    EXPECT_EQ(widths.integer, row.last.integer);
+    EXPECT_EQ(widths.real, row.last.real);
+  }
+}
+
 }  // namespace
