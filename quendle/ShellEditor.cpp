@@ -17,9 +17,7 @@ bool failedToSeek() {
 // A part number that fills its field (8 digits of 8 columns, 10 of 10)
 // leaves no blank between the element number and itself.
 bool joinsNumber(int part, std::size_t width) {
-  long long smallest = 1;
-  for (std::size_t digit = 1; digit < width; ++digit) smallest *= 10;
-  return part >= smallest;
+  return part > 0 && keyword::fitsColumns(part, width) && !keyword::fitsColumns(part, width - 1);
 }
 
 }  // namespace
