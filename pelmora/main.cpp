@@ -52,8 +52,12 @@ int findShellSection(LineReader& lines, keyword::SectionWidths& widths) {
 // The first number of a new shell card that does not fit the `width`
 // columns of its field: its number, its part, or a node of a card whose
 // node columns are not copied as they are. False when all fit.
-bool misfitOf(long long number, int part, const keyword::FoundShellCard& card, std::size_t width,
-              long long& value) {
+bool misfitOf(const CardNumbering& numbering, int part, const keyword::FoundShellCard& card,
+              std::size_t width, long long& value) {
+  // The common card: its number and part fill their columns exactly, its
+  // node columns are copied as they are.
+  if (numbering.columns().size() == 2 * width && !card.nodeColumns.empty()) return false;
+  const long long number = numbering.number();
   const bool nodesAsValues = card.nodeColumns.empty();
   const long long fields[6] = {number,
                                part,
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
   if (const int status = findShellSection(lines, sectionWidths); status != 0) return status;
   // New shells take the widths of the section their cards continue.
   const keyword::FieldWidths widths = sectionWidths.widths();
+  const bool standardWidths = widths == keyword::kStandardFields;
 
   IndexListReader list;
   list.open(listFile.get(), listName);  // a list that fails to open is simply empty
@@ -143,7 +148,9 @@ int main(int argc, char** argv) {
     // stays readable until the next line is read: the new card takes its
     // node columns from there.
     keyword::FoundShellCard card;
-    if (!keyword::findShellCardOf(lines, wanted, card, widths)) {
+    const bool found = standardWidths ? keyword::findShellCardOf(lines, wanted, card)
+                                      : keyword::findShellCardOf(lines, wanted, card, widths);
+    if (!found) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
     }
@@ -151,7 +158,7 @@ int main(int argc, char** argv) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
     }
-    if (long long value = 0; misfitOf(numbering.number(), shellVal, card, widths.integer, value)) {
+    if (long long value = 0; misfitOf(numbering, shellVal, card, widths.integer, value)) {
       return keyword::failNotFitting(output.name, value, widths.integer);
     }
     keyword::writeShellAndThickness(out, numbering.columns(), card, thicknessLine, widths);

@@ -49,6 +49,26 @@ private:
 std::size_t columnFields(std::string_view line, std::string_view kinds, std::size_t required,
                          FieldWidths widths, std::string_view* fields);
 
+// Whether a number ends right before a field of `kinds` begins with one (a
+// digit or a '.' on both sides of the boundary): where none does, the scans
+// of a card read what its columns hold, so a reader needs the columns only
+// where this is true. A few characters looked at: the common card pays
+// next to nothing.
+inline bool numbersTouch(std::string_view line, std::string_view kinds, FieldWidths widths) {
+  const auto inNumber = [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; };
+  bool touch = false;
+  std::size_t boundary = 0;
+  for (std::size_t field = 0; field + 1 < kinds.size(); ++field) {
+    boundary += kinds[field] == 'i' ? widths.integer : widths.real;
+    if (boundary >= line.size()) break;
+    // A field of a card in fixed columns ends with its number: a line whose
+    // field ends otherwise (blank-separated numbers) is no such card.
+    if (!inNumber(line[boundary - 1])) return false;
+    touch = touch || inNumber(line[boundary]);
+  }
+  return touch;
+}
+
 // The integers of a card in fixed columns whose fields are all integers
 // (`count` of them, all required), into `values`: false, nothing stored,
 // for a line that is no such card.

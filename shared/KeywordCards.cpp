@@ -131,9 +131,14 @@ bool readShellColumns(std::string_view line, ShellCard& card) {
 namespace {
 
 // The values of a card in fixed columns (columnIntegers) into its fields.
+// Where no numbers touch, the scans read the same values: only a card whose
+// numbers touch is read here.
 template <std::size_t kCount>
 bool readFixedColumns(std::string_view line, const std::array<int*, kCount>& fields,
                       FieldWidths widths = kStandardFields) {
+  constexpr std::string_view kIntegers = "iiiiiiiiii";
+  static_assert(kCount <= kIntegers.size(), "at most ten fields");
+  if (!numbersTouch(line, kIntegers.substr(0, kCount), widths)) return false;
   int values[kCount];
   if (!columnIntegers(line, kCount, widths, values)) return false;
   for (std::size_t field = 0; field < kCount; ++field) *fields[field] = values[field];
@@ -186,19 +191,7 @@ bool SectionWidths::nextWith(LineReader& lines, std::string_view text, std::stri
   }
 }
 
-bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found, FieldWidths widths) {
-  if (!(widths == kStandardFields)) {
-    found.nodeColumns = {};
-    std::string_view line;
-    while (lines.next(line)) {
-      ShellCard card;
-      if (scanShellCard(line, card, widths) == 6 && card.number == number) {
-        found.card = card;
-        return true;
-      }
-    }
-    return false;
-  }
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found) {
   for (;;) {
     const std::string_view ahead = lines.unread();
     std::size_t length = 0;
@@ -215,22 +208,29 @@ bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found, Field
   }
 }
 
-bool leadingCardNumber(std::string_view line, int& number, std::size_t& end, FieldWidths widths) {
-  // "%d" that stops within the first column reads what the column holds: a
-  // card in fixed columns gives the same number there.
-  CScan scan(line);
-  const bool scanned = scan.d(number);
-  if (scanned && scan.position() <= widths.integer) {
-    end = scan.position();
-    return true;
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found, FieldWidths widths) {
+  if (widths == kStandardFields) return findShellCardOf(lines, number, found);
+  found.nodeColumns = {};
+  std::string_view line;
+  while (lines.next(line)) {
+    ShellCard card;
+    if (scanShellCard(line, card, widths) == 6 && card.number == number) {
+      found.card = card;
+      return true;
+    }
   }
+  return false;
+}
+
+bool detail::leadingColumnNumber(std::string_view line, int& number, std::size_t& end,
+                                 FieldWidths widths, bool scanned, std::size_t scannedEnd) {
   if (ShellCard card; readFixedColumns(line, fieldsOf(card), widths)) {
     number = card.number;
     end = widths.integer;
     return true;
   }
   if (!scanned) return false;
-  end = scan.position();
+  end = scannedEnd;
   return true;
 }
 
@@ -265,8 +265,11 @@ constexpr std::string_view kNodeFields = "irrrii";
 
 // The node card in fixed columns that a line holds, with at least
 // `required` fields: false for any other line, nothing stored.
+// With `touchingOnly`, a card whose numbers do not touch is left to the
+// scans, which read the same values.
 bool readNodeColumns(std::string_view line, std::size_t required, FieldWidths widths,
-                     SixFieldNode& node) {
+                     SixFieldNode& node, bool touchingOnly = true) {
+  if (touchingOnly && !numbersTouch(line, kNodeFields, widths)) return false;
   std::string_view fields[kNodeFields.size()];
   const std::size_t count = columnFields(line, kNodeFields, required, widths, fields);
   if (count == 0) return false;
@@ -287,7 +290,7 @@ bool readNodeColumns(std::string_view line, std::size_t required, FieldWidths wi
 
 std::size_t fixedNodeNumberEnd(std::string_view line, FieldWidths widths) {
   SixFieldNode node;
-  return readNodeColumns(line, 2, widths, node) ? widths.integer : 0;
+  return readNodeColumns(line, 2, widths, node, false) ? widths.integer : 0;
 }
 
 int scanNodeCoordinates(std::string_view line, double xyz[3], FieldWidths widths) {

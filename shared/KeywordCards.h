@@ -145,17 +145,34 @@ private:
 // scanColumnCardOf reads, and a line of the shape of a thickness line,
 // "%16.8f" values, which holds no card (cardcolumns::decimalLineLength).
 // The card's line stays readable until the next line is read.
-// In a section of other widths than the standard ones, every line is read
-// as a line, with the column reader of those widths.
-bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found,
-                     FieldWidths widths = kStandardFields);
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found);
+// The same in a section of `widths`: in other widths than the standard
+// ones, every line is read as a line, with the column reader of those widths.
+bool findShellCardOf(LineReader& lines, int number, FoundShellCard& found, FieldWidths widths);
 
 // The number that begins a shell card, as a card is found by its number:
 // the first column of a card in fixed columns (FixedColumns.h), whatever
 // touches it, else "%d" at the start of the line. `end` is where it ends.
 // False when neither reads a number.
-bool leadingCardNumber(std::string_view line, int& number, std::size_t& end,
-                       FieldWidths widths = kStandardFields);
+// Inline, the common card decided by its "%d" alone.
+namespace detail {
+// leadingCardNumber of a line whose "%d" (`scanned`, ending at `scannedEnd`)
+// did not stop within the first column.
+bool leadingColumnNumber(std::string_view line, int& number, std::size_t& end, FieldWidths widths,
+                         bool scanned, std::size_t scannedEnd);
+}  // namespace detail
+inline bool leadingCardNumber(std::string_view line, int& number, std::size_t& end,
+                              FieldWidths widths = kStandardFields) {
+  // "%d" that stops within the first column reads what the column holds: a
+  // card in fixed columns gives the same number there.
+  CScan scan(line);
+  const bool scanned = scan.d(number);
+  if (scanned && scan.position() <= widths.integer) {
+    end = scan.position();
+    return true;
+  }
+  return detail::leadingColumnNumber(line, number, end, widths, scanned, scan.position());
+}
 
 // "%d%*d%d%d%d%d": element number and nodes 1 to 4, the part number skipped.
 // Returns the number of values stored (at most 5).
@@ -195,10 +212,34 @@ std::size_t fixedNodeNumberEnd(std::string_view line, FieldWidths widths = kStan
 // Whether "%d" of `value` fits in a field of `width` columns: a card in
 // fixed columns never holds a number wider than its field, which would
 // shift the fields after it or run into them.
+namespace detail {
+// 10^k: the smallest number of k + 1 digits.
+inline constexpr long long kPowersOfTen[19] = {1,
+                                               10,
+                                               100,
+                                               1000,
+                                               10000,
+                                               100000,
+                                               1000000,
+                                               10000000,
+                                               100000000,
+                                               1000000000,
+                                               10000000000,
+                                               100000000000,
+                                               1000000000000,
+                                               10000000000000,
+                                               100000000000000,
+                                               1000000000000000,
+                                               10000000000000000,
+                                               100000000000000000,
+                                               1000000000000000000};
+}  // namespace detail
 constexpr bool fitsColumns(long long value, std::size_t width) {
-  std::size_t length = value < 0 ? 2 : 1;
-  for (long long rest = value / 10; rest != 0; rest /= 10) ++length;
-  return length <= width;
+  // Every long long fits 20 columns, its sign included.
+  if (width >= 20) return true;
+  if (width == 0) return false;
+  const long long smallest = detail::kPowersOfTen[width - 1];
+  return value < 0 ? value > -smallest : value / 10 < smallest;
 }
 // The first value of a shell card that does not fit the integer columns of
 // `widths`, as writeShellCard writes them; false when all fit.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/KeywordCards.h"
+
 namespace {
 
 struct Row {
@@ -93,16 +95,20 @@ TEST(DeckFormat, WidthsOfEachSection) {
   const DeckRow rows[] = {
       {"no options", {"*KEYWORD", "*NODE"}, keyword::kStandardFields},
       {"I10 for the file", {"*KEYWORD I10=Y", "*NODE"}, keyword::kI10Fields},
-      {"long for the file, options in any letter case", {"*KEYWORD long=y", "*NODE"},
+      {"long for the file, options in any letter case",
+       {"*KEYWORD long=y", "*NODE"},
        keyword::kLongFields},
       {"long wins over I10", {"*KEYWORD I10=Y LONG=Y", "*ELEMENT_SHELL"}, keyword::kLongFields},
       {"a section in I10", {"*KEYWORD", "*NODE %"}, keyword::kI10Fields},
-      {"a section in long format, CR LF", {"*KEYWORD", "*ELEMENT_SOLID +\r\n"},
+      {"a section in long format, CR LF",
+       {"*KEYWORD", "*ELEMENT_SOLID +\r\n"},
        keyword::kLongFields},
-      {"a standard section in a long file", {"*KEYWORD LONG=Y", "*NODE -"},
+      {"a standard section in a long file",
+       {"*KEYWORD LONG=Y", "*NODE -"},
        keyword::kStandardFields},
       {"the mark needs a blank before it", {"*KEYWORD", "*NODE%"}, keyword::kStandardFields},
-      {"a section's mark is its own", {"*KEYWORD", "*NODE %", "*ELEMENT_SHELL"},
+      {"a section's mark is its own",
+       {"*KEYWORD", "*NODE %", "*ELEMENT_SHELL"},
        keyword::kStandardFields},
   };
   for (const DeckRow& row : rows) {
@@ -112,6 +118,42 @@ TEST(DeckFormat, WidthsOfEachSection) {
     for (const char* line : row.lines) widths = format.keywordLine(line);
     EXPECT_EQ(widths.integer, row.last.integer);
     EXPECT_EQ(widths.real, row.last.real);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether "%d" of a number fits a field, at the edges of each width.
+TEST(FitsColumns, NumbersAtTheEdgesOfTheirFields) {
+  struct FitRow {
+    long long value;
+    std::size_t width;
+    bool fits;
+  };
+  const FitRow rows[] = {
+      {99999999, 8, true},
+      {100000000, 8, false},
+      {-9999999, 8, true},
+      {-10000000, 8, false},
+      {0, 1, true},
+      {9, 1, true},
+      {10, 1, false},
+      {-1, 1, false},
+      {0, 0, false},
+      {2147483647, 10, true},
+      {-2147483647 - 1, 10, false},
+      {-2147483647 - 1, 11, true},
+      {9223372036854775807LL, 19, true},
+      {-9223372036854775807LL - 1, 19, false},
+      {-9223372036854775807LL - 1, 20, true},
+  };
+  for (const FitRow& row : rows) {
+    EXPECT_EQ(keyword::fitsColumns(row.value, row.width), row.fits)
+        << row.value << " in " << row.width << " columns";
+    // Against the length of its text.
+    EXPECT_EQ(std::to_string(row.value).size() <= row.width, row.fits) << row.value;
   }
 }
 
