@@ -8,7 +8,6 @@
 #include "shared/CScan.h"
 #include "shared/Platform.h"
 
-
 namespace {
 
 // The files of the run so far, each known by the pointer to its name.
