@@ -1,41 +1,37 @@
-// Characters of a text compared 16 at a time (SSE2, which every x86-64
-// processor has), the results gathered as bits: bit i for the character i
-// places on.
+// Characters of a text compared 16 at a time (Bytes16.h: SSE2 on x86-64,
+// plain C++ elsewhere), the results gathered as bits: bit i for the
+// character i places on.
 #pragma once
-
-#include <emmintrin.h>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/Bytes16.h"
+
 namespace bytemasks {
 
-inline __m128i load(const char* at) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-inline void store(char* at, __m128i chars) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(at), chars);
-}
+using bytes16::Block;
+
+inline Block load(const char* at) { return bytes16::load(at); }
+inline void store(char* at, Block chars) { bytes16::store(at, chars); }
 
 // 0xFF in each byte that holds `ch`, 0 in the others.
-inline __m128i equal(__m128i chars, char ch) { return _mm_cmpeq_epi8(chars, _mm_set1_epi8(ch)); }
+inline Block equal(Block chars, char ch) { return bytes16::equal(chars, bytes16::splat(ch)); }
 
 // 0xFF in each byte from `first` to `last` (characters from '\t' to '\r',
 // digits; fewer than all 256), in one subtraction and one compare: the
 // distance of a byte from `first`, less 128, is a signed byte below the
 // range's width less 128 just for the bytes of the range.
-inline __m128i within(__m128i chars, char first, char last) {
+inline Block within(Block chars, char first, char last) {
   const auto width = static_cast<unsigned char>(last - first) + 1;
-  const __m128i shifted = _mm_sub_epi8(chars, _mm_set1_epi8(static_cast<char>(first ^ 0x80)));
-  return _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(width - 128)), shifted);
+  const Block shifted = bytes16::sub(chars, bytes16::splat(static_cast<char>(first ^ 0x80)));
+  return bytes16::greater(bytes16::splat(static_cast<char>(width - 128)), shifted);
 }
 
-inline __m128i digits(__m128i chars) { return within(chars, '0', '9'); }
+inline Block digits(Block chars) { return within(chars, '0', '9'); }
 
 // The top bits of the 16 bytes of `marks`.
-inline std::uint64_t bits(__m128i marks) {
-  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(marks)));
-}
+inline std::uint64_t bits(Block marks) { return bytes16::topBits(marks); }
 
 // The bits of the kCount characters at `at` (a multiple of 16, at most 64)
 // that mark(chars) marks, 16 at a time.
@@ -50,11 +46,7 @@ std::uint64_t bitsOf(const char* at, Mark mark) {
 }
 
 // The sum of the 16 bytes of `counts`, each read as a number from 0 to 255.
-inline std::size_t laneSum(__m128i counts) {
-  const __m128i halves = _mm_sad_epu8(counts, _mm_setzero_si128());
-  return static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
-         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
-}
+inline std::size_t laneSum(Block counts) { return bytes16::byteSum(counts); }
 
 // The number of bits set.
 inline unsigned bitCount(std::uint64_t x) {

@@ -49,7 +49,7 @@ inline char* shortNumber(char* at, bool negative, std::uint32_t magnitude, int w
   using namespace digitwords;
   const std::uint64_t digits = digitBytes(magnitude);
   // Leading zeros; the last digit always stays, also for 0.
-  const auto zeros = static_cast<unsigned>(__builtin_ctzll(digits | 1ULL << 56)) / 8;
+  const auto zeros = static_cast<unsigned>(bytes16::trailingZeros(digits | 1ULL << 56)) / 8;
   const std::uint64_t text = digits | kEach * '0';
   if (width == 0) {
     *at = '-';

@@ -34,7 +34,7 @@ constexpr std::uint64_t kAll = (std::uint64_t{1} << kWidth) - 1;
 inline ColumnBits columnBits(const char* at) {
   using namespace detail;
   ColumnBits bits;
-  bits.blanks = bm::bitsOf<kWidth>(at, [](__m128i chars) { return bm::equal(chars, ' '); });
+  bits.blanks = bm::bitsOf<kWidth>(at, [](bytes16::Block chars) { return bm::equal(chars, ' '); });
   bits.digits = bm::bitsOf<kWidth>(at, bm::digits);
   return bits;
 }
@@ -65,25 +65,7 @@ inline std::uint32_t firstValue(const char* at) {
 
 // The numbers of the six columns of characters that holdsNumbers accepts,
 // each below 10^8, read the same way a 16-character part at a time.
-inline void values(const char* at, std::uint32_t numbers[6]) {
-  const auto fours = [](const char* from) {
-    const __m128i digits = _mm_and_si128(bytemasks::load(from), _mm_set1_epi8(0x0F));
-    // Each 16-bit lane: ten times its first digit (the low byte) plus its second.
-    const __m128i tens =
-        _mm_mullo_epi16(_mm_and_si128(digits, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10));
-    const __m128i pairs = _mm_add_epi16(tens, _mm_srli_epi16(digits, 8));
-    // Each 32-bit lane: a hundred times its first pair plus its second.
-    return _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
-  };
-  // The fours (below 10^4) narrowed to 16 bits, then ten thousand times the
-  // first of each column plus its second.
-  const __m128i byFour = _mm_set1_epi32(1 << 16 | 10000);
-  const __m128i last = fours(at + 32);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(numbers),
-                   _mm_madd_epi16(_mm_packs_epi32(fours(at), fours(at + 16)), byFour));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(numbers + 4),
-                   _mm_madd_epi16(_mm_packs_epi32(last, last), byFour));
-}
+inline void values(const char* at, std::uint32_t numbers[6]) { bytes16::columnValues(at, numbers); }
 
 // The first digits of the columns of characters that holdsNumbers accepts
 // that are a zero before another digit, as "%8d" never writes a number
@@ -91,7 +73,7 @@ inline void values(const char* at, std::uint32_t numbers[6]) {
 inline std::uint64_t leadingZeros(const char* at, const ColumnBits& bits) {
   using namespace detail;
   const std::uint64_t zeros =
-      bm::bitsOf<kWidth>(at, [](__m128i chars) { return bm::equal(chars, '0'); });
+      bm::bitsOf<kWidth>(at, [](bytes16::Block chars) { return bm::equal(chars, '0'); });
   // One added to a column's blanks is the bit of its first digit; a zero
   // that is the column's last character is the number 0 itself.
   return zeros & (bits.blanks + kFirstOfEach) & ~kLastOfEach;
@@ -108,7 +90,7 @@ constexpr std::size_t kDecimalLine = 65;
 inline std::size_t decimalLineLength(const char* at, std::size_t size) {
   using namespace detail;
   if (size < kDecimalLine) return 0;
-  const __m128i chars = bm::load(at);
+  const bytes16::Block chars = bm::load(at);
   const std::uint64_t blanks = bm::bits(bm::equal(chars, ' '));
   const std::uint64_t digits = bm::bits(bm::digits(chars));
   // One added to the leading blanks is the bit of the character after
@@ -116,7 +98,7 @@ inline std::size_t decimalLineLength(const char* at, std::size_t size) {
   const std::uint64_t afterBlanks = ~blanks & (blanks + 1);
   const std::uint64_t afterDigits = ~digits & (digits + afterBlanks);
   if ((bm::bits(bm::equal(chars, '.')) & afterDigits) == 0) return 0;
-  const std::uint64_t ends = bm::bitsOf(at, [](__m128i part) { return bm::equal(part, '\n'); });
+  const std::uint64_t ends = bm::bitsOf(at, [](bytes16::Block part) { return bm::equal(part, '\n'); });
   return ends == 0 && at[kDecimalLine - 1] == '\n' ? kDecimalLine : 0;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "shared/Bytes16.h"
+
 namespace decimalrounding {
 namespace {
 
@@ -71,7 +73,7 @@ bool scaled(std::uint64_t m, int binary, int decimal, std::uint64_t& whole, Rest
   const int fiveBits = kBitWidthsOfPowersOfFive[power];
   // Bit widths bound the products: an a-bit times a b-bit number is below
   // 2^(a+b).
-  int numeratorBits = 64 - __builtin_clzll(m);
+  int numeratorBits = 64 - static_cast<int>(bytes16::leadingZeros(m));
   Uint128 numerator = m;
   Uint128 denominator = 1;
   int denominatorBits = 1;
@@ -172,7 +174,7 @@ bool scientific(double value, int precision, std::uint64_t& digits, int& exponen
   // value lies in [2^top, 2^(top+1)), so it is at least 10^estimate and
   // below 2 * 10^(estimate+1): scaled by 10^(precision - estimate) its
   // integer part has precision + 1 or precision + 2 digits.
-  const int top = binary + 63 - __builtin_clzll(m);
+  const int top = binary + 63 - static_cast<int>(bytes16::leadingZeros(m));
   const int estimate = floorLog10OfPowerOfTwo(top);
   std::uint64_t whole = 0;
   Rest rest = Rest::zero;

@@ -24,7 +24,7 @@ public:
     if (constant <= -kLimit || constant >= kLimit) return;  // no sum of eight digits
     const bool negative = constant < 0;
     const auto complement = static_cast<std::uint32_t>(constant + (negative ? kLimit : 0));
-    addend_ += __builtin_bswap64(digitBytes(complement));  // a digit and 0xF6 fit a byte
+    addend_ += bytes16::byteSwap(digitBytes(complement));  // a digit and 0xF6 fit a byte
     carried_ = negative ? 0 : 1ULL << 63;
   }
 
@@ -50,7 +50,7 @@ private:
 // `word` write (all digits, 1 <= count <= 8), units in the lowest byte.
 inline std::uint64_t leadingDigitValues(std::uint64_t word, unsigned count) {
   // The digits moved to the top, then turned so the units come lowest.
-  return __builtin_bswap64((word - kEach * '0') << ((0U - 8 * count) & 63));
+  return bytes16::byteSwap((word - kEach * '0') << ((0U - 8 * count) & 63));
 }
 
 // The low four bits of the last `count` bytes of a word (1 <= count <= 8):
@@ -61,7 +61,7 @@ inline std::uint64_t trailingNibbles(unsigned count) { return (kEach * 0x0F) << 
 // (trailingNibbles) of `word`, all digits, units in the lowest byte: read
 // from a word that ends where the number does, whatever comes before it.
 inline std::uint64_t trailingDigitValues(std::uint64_t word, std::uint64_t nibbles) {
-  return __builtin_bswap64(word & nibbles);
+  return bytes16::byteSwap(word & nibbles);
 }
 
 // The same of a "%8d" column of blanks then digits: a blank's low four
@@ -73,7 +73,7 @@ inline std::uint64_t columnDigitValues(std::uint64_t word) {
 // The bits of the leading zeros of a sum of DigitShift::add that "%d" drops:
 // eight a zero digit, none of the last digit.
 inline unsigned zeroBits(std::uint64_t sum) {
-  return static_cast<unsigned>(__builtin_clzll(sum | 1)) & ~7U;
+  return static_cast<unsigned>(bytes16::leadingZeros(sum | 1)) & ~7U;
 }
 
 // The sums of DigitShift::add that "%d" writes in `count` characters
@@ -93,21 +93,21 @@ struct SumsOfLength {
 // replaced by "%d" of a sum of as many digits (SumsOfLength): a digit's
 // four high bits are those of '0', the sum's digits go into the low four.
 inline std::uint64_t withTrailingSum(std::uint64_t word, std::uint64_t nibbles, std::uint64_t sum) {
-  return (word & ~nibbles) | __builtin_bswap64(sum);
+  return (word & ~nibbles) | bytes16::byteSwap(sum);
 }
 
 // "%d" of a sum at `at`, which must have room for eight characters; returns
 // the end of the number.
 inline char* printSum(char* at, std::uint64_t sum) {
   const unsigned zeros = zeroBits(sum);
-  store(at, (__builtin_bswap64(sum) | kEach * '0') >> zeros);
+  store(at, (bytes16::byteSwap(sum) | kEach * '0') >> zeros);
   return at + 8 - zeros / 8;
 }
 
 // "%8d" of a sum at `at`: its leading zeros turned into blanks ('0' - 0x10).
 inline char* printSumColumn(char* at, std::uint64_t sum) {
   const std::uint64_t blanks = (1ULL << zeroBits(sum)) - 1;
-  store(at, (__builtin_bswap64(sum) | kEach * '0') - (blanks & kEach * 0x10));
+  store(at, (bytes16::byteSwap(sum) | kEach * '0') - (blanks & kEach * 0x10));
   return at + 8;
 }
 

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-namespace digitwords {
+#include "shared/Bytes16.h"
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "the first character of a word is its lowest byte");
+namespace digitwords {
 
 constexpr std::uint64_t kEach = 0x0101010101010101ULL;  // 1 in every byte
 constexpr std::uint64_t kHigh = 0x8080808080808080ULL;  // the top bit of every byte
@@ -36,13 +35,13 @@ inline std::uint64_t window(const char* at, const char* begin, const char* end) 
 // How many of the leading bytes the top bits of `flags` pass over: the index
 // of the first byte whose top bit is set, 8 when none is.
 inline unsigned leadingClear(std::uint64_t flags) {
-  return flags == 0 ? 8U : static_cast<unsigned>(__builtin_ctzll(flags)) / 8;
+  return flags == 0 ? 8U : static_cast<unsigned>(bytes16::trailingZeros(flags)) / 8;
 }
 
 // The number of leading blanks (' ') of a word.
 inline unsigned leadingBlanks(std::uint64_t word) {
   const std::uint64_t other = word ^ (kEach * ' ');
-  return other == 0 ? 8U : static_cast<unsigned>(__builtin_ctzll(other)) / 8;
+  return other == 0 ? 8U : static_cast<unsigned>(bytes16::trailingZeros(other)) / 8;
 }
 
 // The top bit set in every byte of a word that is no decimal digit.

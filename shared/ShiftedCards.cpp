@@ -29,7 +29,7 @@ public:
   bool next(char separator, const char*& at, unsigned& count) {
     // Bits past the window are set: after at most kFieldsPerWindow fields,
     // each of which ends within it, some bit is left.
-    const auto end = static_cast<unsigned>(__builtin_ctzll(others_));
+    const auto end = static_cast<unsigned>(bytes16::trailingZeros(others_));
     others_ &= others_ - 1;
     at = window_ + start_;
     count = end - start_;
@@ -59,10 +59,10 @@ private:
 // `most` characters: the length copied, or 0 without a "\n" there.
 std::size_t copyThroughLineEnd(const char* from, char* to, std::size_t most) {
   for (std::size_t done = 0; done < most; done += 16) {
-    const __m128i chunk = bytemasks::load(from + done);
+    const bytes16::Block chunk = bytemasks::load(from + done);
     bytemasks::store(to + done, chunk);
     const std::uint64_t ends = bytemasks::bits(bytemasks::equal(chunk, '\n'));
-    if (ends != 0) return done + static_cast<std::size_t>(__builtin_ctzll(ends)) + 1;
+    if (ends != 0) return done + static_cast<std::size_t>(bytes16::trailingZeros(ends)) + 1;
   }
   return 0;
 }

@@ -10,8 +10,8 @@ namespace bm = bytemasks;
 
 // The distance of each character from '0', all digits at 9: so all digits
 // share a class, and every other character has one of its own (10 or more).
-__m128i classOf(__m128i chars) {
-  return _mm_max_epu8(_mm_sub_epi8(chars, _mm_set1_epi8('0')), _mm_set1_epi8(9));
+bytes16::Block classOf(bytes16::Block chars) {
+  return bytes16::maxUnsigned(bytes16::sub(chars, bytes16::splat('0')), bytes16::splat(9));
 }
 
 constexpr unsigned kFields = 10;  // element and part numbers, eight nodes
@@ -20,23 +20,23 @@ constexpr unsigned kFields = 10;  // element and part numbers, eight nodes
 
 SolidCards::SolidCards(const digitwords::DigitShift& nodes) : nodes_(nodes) {
   forget();
-  notZero_ = _mm_setzero_si128();
+  notZero_ = bytes16::zero();
 }
 
 void SolidCards::forget() {
   for (unsigned block = 0; block < kBlocks; ++block) {
-    classes_[block] = _mm_setzero_si128();
-    pastEnd_[block] = _mm_setzero_si128();
+    classes_[block] = bytes16::zero();
+    pastEnd_[block] = bytes16::zero();
   }
 }
 
 std::size_t SolidCards::shiftByLayout(const char* line, char*& out) {
   static_assert(kBlocks * 16 <= kShiftedReach, "the blocks within the reach");
-  __m128i same = _mm_andnot_si128(_mm_and_si128(bm::equal(bm::load(line), '0'), notZero_),
-                                  _mm_set1_epi8(-1));
+  bytes16::Block same = bytes16::andNot(bytes16::bitAnd(bm::equal(bm::load(line), '0'), notZero_),
+                                  bytes16::splat('\xFF'));
   for (unsigned block = 0; block < kBlocks; ++block) {
-    const __m128i classes = classOf(bm::load(line + 16 * block));
-    same = _mm_and_si128(same, _mm_or_si128(_mm_cmpeq_epi8(classes, classes_[block]),
+    const bytes16::Block classes = classOf(bm::load(line + 16 * block));
+    same = bytes16::bitAnd(same, bytes16::bitOr(bytes16::equal(classes, classes_[block]),
                                             pastEnd_[block]));
   }
   if (bm::bits(same) == 0xFFFF) {
@@ -63,18 +63,18 @@ std::size_t SolidCards::shiftByLayout(const char* line, char*& out) {
 // first node must end eight characters into the card or more; a card
 // whose first node ends before leaves no layout.
 void SolidCards::learn(const char* line, std::size_t length) {
-  __m128i classes[kBlocks];
+  bytes16::Block classes[kBlocks];
   std::uint64_t others[2] = {0, 0};  // characters 0 to 63, 64 on
   for (unsigned block = 0; block < kBlocks; ++block) {
     classes[block] = classOf(bm::load(line + 16 * block));
-    const std::uint64_t digits = bm::bits(_mm_cmpeq_epi8(classes[block], _mm_set1_epi8(9)));
+    const std::uint64_t digits = bm::bits(bytes16::equal(classes[block], bytes16::splat(9)));
     others[block / 4] |= (~digits & 0xFFFF) << (16 * (block % 4));
   }
   unsigned ends[kFields];
   unsigned field = 0;
   for (unsigned word = 0; word < 2; ++word) {
     for (std::uint64_t bits = others[word]; bits != 0 && field < kFields; bits &= bits - 1) {
-      ends[field++] = 64 * word + static_cast<unsigned>(__builtin_ctzll(bits));
+      ends[field++] = 64 * word + static_cast<unsigned>(bytes16::trailingZeros(bits));
     }
   }
   constexpr unsigned kFirstNode = kFields - kNodes;
@@ -82,19 +82,19 @@ void SolidCards::learn(const char* line, std::size_t length) {
     forget();
     return;
   }
-  const __m128i last = _mm_set1_epi8(static_cast<char>(length - 1));
+  const bytes16::Block last = bytes16::splat(static_cast<char>(length - 1));
   for (unsigned block = 0; block < kBlocks; ++block) {
     classes_[block] = classes[block];
-    const __m128i places = _mm_add_epi8(
-        _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-        _mm_set1_epi8(static_cast<char>(16 * block)));
-    pastEnd_[block] = _mm_cmpgt_epi8(places, last);
+    const bytes16::Block places = bytes16::add(
+        bytes16::places(),
+        bytes16::splat(static_cast<char>(16 * block)));
+    pastEnd_[block] = bytes16::greater(places, last);
   }
   // The element and part numbers start within the first block.
   alignas(16) unsigned char notZero[16] = {};
   notZero[0] = ends[0] > 1 ? 0xFF : 0;
   notZero[ends[0] + 1] = ends[1] - ends[0] > 2 ? 0xFF : 0;
-  notZero_ = _mm_load_si128(reinterpret_cast<const __m128i*>(notZero));
+  notZero_ = bytes16::load(notZero);
   for (unsigned node = 0; node < kNodes; ++node) {
     const unsigned end = ends[kFirstNode + node];
     const unsigned count = end - ends[kFirstNode + node - 1] - 1;

@@ -61,9 +61,9 @@ private:
   // each character past its end, and for the first digit of an element or
   // part number of more than one digit, which may not be a '0'. Without a
   // layout no class is that of a character, and nothing is past the end.
-  __m128i classes_[kBlocks];
-  __m128i pastEnd_[kBlocks];
-  __m128i notZero_;
+  bytes16::Block classes_[kBlocks];
+  bytes16::Block pastEnd_[kBlocks];
+  bytes16::Block notZero_;
   Node layoutNodes_[kNodes];
   std::size_t length_ = 0;
   bool served_ = true;  // the layout took a card since it was learned (or there is none yet)

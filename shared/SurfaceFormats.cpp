@@ -61,11 +61,11 @@ void OffWriter::verticesFromSurfaceLines(std::string_view lines) {
   constexpr std::size_t kMoved = 64;
   constexpr std::size_t kRoom = 2 * kMoved + 48;  // the lines that end in one block, and 48
   for (const char* block = line; after - block >= 64 + 48; block += 64) {
-    std::uint64_t ends = bm::bitsOf(block, [](__m128i chars) { return bm::equal(chars, '\n'); });
+    std::uint64_t ends = bm::bitsOf(block, [](bytes16::Block chars) { return bm::equal(chars, '\n'); });
     if (ends == 0) continue;
     char* at = reserve(kRoom);
     for (; ends != 0; ends &= ends - 1) {
-      const char* const stop = block + __builtin_ctzll(ends) + 1;
+      const char* const stop = block + bytes16::trailingZeros(ends) + 1;
       // A line that is only its line end stays.
       const char* const from = stop - line > 1 ? line + 1 : line;
       const auto size = static_cast<std::size_t>(stop - from);
@@ -107,21 +107,21 @@ public:
     char* const at = out_ + (chunk.text - text_);
     for (int block = 0; block < 4; ++block) {
       // A digit before a blank or a line end is a number's last: 0xFF lowers it.
-      const __m128i next = bytemasks::load(chunk.text + 16 * block + 1);
-      const __m128i lower = _mm_and_si128(chunk.digits[block], _mm_cmpgt_epi8(_mm_set1_epi8('0'), next));
-      bytemasks::store(at + 16 * block, _mm_add_epi8(chunk.chars[block], lower));
+      const bytes16::Block next = bytemasks::load(chunk.text + 16 * block + 1);
+      const bytes16::Block lower = bytes16::bitAnd(chunk.digits[block], bytes16::greater(bytes16::splat('0'), next));
+      bytemasks::store(at + 16 * block, bytes16::add(chunk.chars[block], lower));
     }
     // A line's "3 " goes over its first two characters once both are
     // written: the first may lie in the 64 before.
     for (std::uint64_t seconds = chunk.afterStarts; seconds != 0; seconds &= seconds - 1) {
-      std::memcpy(at + __builtin_ctzll(seconds) - 1, "3 ", 2);
+      std::memcpy(at + bytes16::trailingZeros(seconds) - 1, "3 ", 2);
     }
     // A last digit 0 borrows: the trailing zeros become 9s, the digit before
     // them is lowered. The number's first digit is not 0, so the walk ends
     // within it; a number 10, 100, 1000... less one is a digit shorter, and
     // its line is left to the general path.
     for (std::uint64_t zeroEnds = chunk.zeroEnds; zeroEnds != 0; zeroEnds &= zeroEnds - 1) {
-      const auto place = static_cast<unsigned>(__builtin_ctzll(zeroEnds));
+      const auto place = static_cast<unsigned>(bytes16::trailingZeros(zeroEnds));
       const char* digit = chunk.text + place - 1;
       char* nine = at + place - 1;
       do {
@@ -154,9 +154,9 @@ public:
   std::uint64_t chunk(const TriangleChunk& chunk) {
     std::uint64_t thirds = chunk.thirds;
     for (std::uint64_t ends = chunk.ends; ends != 0; ends &= ends - 1) {
-      const char* const end = chunk.text + __builtin_ctzll(ends);
-      if (thirds != 0 && chunk.text + __builtin_ctzll(thirds) < end) {
-        third_ = chunk.text + __builtin_ctzll(thirds);
+      const char* const end = chunk.text + bytes16::trailingZeros(ends);
+      if (thirds != 0 && chunk.text + bytes16::trailingZeros(thirds) < end) {
+        third_ = chunk.text + bytes16::trailingZeros(thirds);
         thirds &= thirds - 1;
       }
       bytemasks::store(out_, bytemasks::load(line_ + 2));
@@ -166,7 +166,7 @@ public:
       out_ += end - line_;
       line_ = end + 1;
     }
-    if (thirds != 0) third_ = chunk.text + __builtin_ctzll(thirds);
+    if (thirds != 0) third_ = chunk.text + bytes16::trailingZeros(thirds);
     return 0;
   }
   char* end(std::size_t) const { return out_; }

@@ -23,8 +23,8 @@
 // past them are of no line of the stretch.
 struct TriangleChunk {
   const char* text = nullptr;
-  __m128i chars[4];    // the 64 characters, 16 a piece
-  __m128i digits[4];   // 0xFF in the bytes of their digits
+  bytes16::Block chars[4];    // the 64 characters, 16 a piece
+  bytes16::Block digits[4];   // 0xFF in the bytes of their digits
   std::uint64_t ends = 0;         // line ends
   std::uint64_t afterStarts = 0;  // the second character of each line
   std::uint64_t thirds = 0;       // the blank before each third number
@@ -54,7 +54,7 @@ inline std::uint64_t upFrom(std::uint64_t before, std::uint64_t bits, unsigned s
 // goes on.
 inline std::uint64_t firstFrom(std::uint64_t marks, std::uint64_t from, std::uint64_t& borrow) {
   std::uint64_t less = 0;
-  borrow = __builtin_sub_overflow(marks, from | borrow, &less) ? 1 : 0;
+  borrow = bytes16::subtractWraps(marks, from | borrow, less) ? 1 : 0;
   return marks & ~less;
 }
 
@@ -63,7 +63,7 @@ inline std::uint64_t firstFrom(std::uint64_t marks, std::uint64_t from, std::uin
 // are `starts`: 0 when that line starts in the 64 characters before them.
 inline std::uint64_t beforeLineOf(std::uint64_t before, std::uint64_t starts) {
   const std::uint64_t startsBefore = starts & (before << 1 | 1);
-  return startsBefore == 0 ? 0 : ~std::uint64_t{0} >> __builtin_clzll(startsBefore) >> 1;
+  return startsBefore == 0 ? 0 : ~std::uint64_t{0} >> bytes16::leadingZeros(startsBefore) >> 1;
 }
 
 // The stretch of lines of the shape at the start of `text`, a line start:
@@ -86,7 +86,7 @@ std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bo
   std::uint64_t spaceBefore = 0, digitsBefore = 0, twoDigitsBefore = 0, fourDigitsBefore = 0;
   std::uint64_t zerosBefore = 0;
   std::uint64_t firstBorrow = 0, secondBorrow = 0, thirdBorrow = 0;
-  __m128i endCounts = _mm_setzero_si128();
+  bytes16::Block endCounts = bytes16::zero();
   std::size_t base = 0;
   const std::size_t readable = text.size() < kReach ? 0 : (text.size() - kReach) / 64 + 1;
   const std::size_t chunkCount = readable < kMostChunks ? readable : kMostChunks;
@@ -99,28 +99,28 @@ std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bo
       // shape up to its end, and one of them ends in it.
       full = chunks == kMostChunks;
       lines = bm::laneSum(endCounts);
-      return base - static_cast<std::size_t>(__builtin_clzll(endsBefore));
+      return base - static_cast<std::size_t>(bytes16::leadingZeros(endsBefore));
     }
     TriangleChunk chunk;
     chunk.text = text.data() + base;
     std::uint64_t ends = 0, blanks = 0, digits = 0, zeros = 0;
-    __m128i tabs = _mm_setzero_si128();
+    bytes16::Block tabs = bytes16::zero();
     for (unsigned block = 0; block < 4; ++block) {
-      const __m128i chars = bm::load(chunk.text + 16 * block);
-      const __m128i lineEnds = bm::equal(chars, '\n');
+      const bytes16::Block chars = bm::load(chunk.text + 16 * block);
+      const bytes16::Block lineEnds = bm::equal(chars, '\n');
       chunk.chars[block] = chars;
       chunk.digits[block] = bm::digits(chars);
-      endCounts = _mm_sub_epi8(endCounts, lineEnds);
+      endCounts = bytes16::sub(endCounts, lineEnds);
       ends |= bm::bits(lineEnds) << 16 * block;
       blanks |= bm::bits(bm::equal(chars, ' ')) << 16 * block;
       digits |= bm::bits(chunk.digits[block]) << 16 * block;
       zeros |= bm::bits(bm::equal(chars, '0')) << 16 * block;
-      tabs = _mm_or_si128(tabs, bm::equal(chars, '\t'));
+      tabs = bytes16::bitOr(tabs, bm::equal(chars, '\t'));
     }
     std::uint64_t space = blanks;
     std::uint64_t tabBits = 0;
     if (bm::bits(tabs) != 0) {
-      tabBits = bm::bitsOf(chunk.text, [](__m128i chars) { return bm::equal(chars, '\t'); });
+      tabBits = bm::bitsOf(chunk.text, [](bytes16::Block chars) { return bm::equal(chars, '\t'); });
       space |= tabBits;
     }
     const std::uint64_t starts = upFrom(endsBefore, ends, 1);
@@ -169,8 +169,8 @@ std::size_t scan(std::string_view text, std::size_t most, std::size_t& lines, bo
     if (last) {
       full = false;
       lines = bm::laneSum(endCounts) - bm::bitCount(ends & ~inRun);
-      return inRun == 0 ? base - static_cast<std::size_t>(__builtin_clzll(endsBefore))
-                        : base + 64 - static_cast<std::size_t>(__builtin_clzll(inRun));
+      return inRun == 0 ? base - static_cast<std::size_t>(bytes16::leadingZeros(endsBefore))
+                        : base + 64 - static_cast<std::size_t>(bytes16::leadingZeros(inRun));
     }
     endsBefore = ends;
     spaceBefore = space;

@@ -23,12 +23,12 @@ struct CharBits {
 // CharBits of the 16 characters at `at`, read at once.
 inline CharBits charBits16(const char* at) {
   namespace bm = bytemasks;
-  const __m128i chars = bm::load(at);
+  const bytes16::Block chars = bm::load(at);
   CharBits bits;
-  bits.space = bm::bits(_mm_or_si128(bm::equal(chars, ' '), bm::within(chars, '\t', '\r')));
+  bits.space = bm::bits(bytes16::bitOr(bm::equal(chars, ' '), bm::within(chars, '\t', '\r')));
   bits.digits = bm::bits(bm::digits(chars));
   bits.points = bm::bits(bm::equal(chars, '.'));
-  bits.signs = bm::bits(_mm_or_si128(bm::equal(chars, '-'), bm::equal(chars, '+')));
+  bits.signs = bm::bits(bytes16::bitOr(bm::equal(chars, '-'), bm::equal(chars, '+')));
   return bits;
 }
 
@@ -87,7 +87,7 @@ inline bool plainReal(const char* token, unsigned length, std::uint64_t digits,
   }
   // The exponent: its letter after the mantissa, an optional sign, digits up
   // to the end.
-  const auto mantissa = static_cast<unsigned>(__builtin_ctzll(others & ~points));
+  const auto mantissa = static_cast<unsigned>(bytes16::trailingZeros(others & ~points));
   const std::uint64_t inMantissa = (std::uint64_t{1} << mantissa) - 1;
   const std::uint64_t mantissaPoints = points & inMantissa;
   if ((digits & inMantissa) == 0 || (mantissaPoints & (mantissaPoints - 1)) != 0 ||
@@ -155,7 +155,7 @@ const char* wholeReals(const char* at, const char* begin, const char* end, Sink&
       // goes on past them begins the next 64.
       const std::uint64_t allStarts = ~bits.space & (bits.space << 1 | 1U);
       const std::uint64_t ends = bits.space & ~(bits.space << 1);
-      const std::uint64_t whole = ~std::uint64_t{0} >> __builtin_clzll(ends);
+      const std::uint64_t whole = ~std::uint64_t{0} >> bytes16::leadingZeros(ends);
       const std::uint64_t starts = allStarts & whole;
       const bool plain = plainReals(bits, starts, ends, ~bits.space & whole);
       if (plain) {
@@ -163,8 +163,8 @@ const char* wholeReals(const char* at, const char* begin, const char* end, Sink&
       } else {
         for (std::uint64_t first = starts, stops = ends; first != 0;
              first &= first - 1, stops &= stops - 1) {
-          const auto from = static_cast<unsigned>(__builtin_ctzll(first));
-          const auto length = static_cast<unsigned>(__builtin_ctzll(stops)) - from;
+          const auto from = static_cast<unsigned>(bytes16::trailingZeros(first));
+          const auto length = static_cast<unsigned>(bytes16::trailingZeros(stops)) - from;
           const char* const token = at + from;
           if (!plain && !plainReal(token, length, bits.digits >> from, bits.points >> from) &&
               anyWholeRealEnd(token, end) == nullptr) {
@@ -175,7 +175,7 @@ const char* wholeReals(const char* at, const char* begin, const char* end, Sink&
       }
       const std::uint64_t later = allStarts & ~whole;
       const auto left = static_cast<std::size_t>(end - at);
-      at = later != 0 ? at + __builtin_ctzll(later) : left > 64 ? at + 64 : end;
+      at = later != 0 ? at + bytes16::trailingZeros(later) : left > 64 ? at + 64 : end;
     }
     at = skipSpace(at, end);
   }
@@ -186,7 +186,7 @@ const char* wholeReals(const char* at, const char* begin, const char* end, Sink&
 template <typename Each>
 void forEachInRun(const char* run, std::uint64_t starts, std::uint64_t stops, Each&& each) {
   for (; starts != 0; starts &= starts - 1, stops &= stops - 1) {
-    each(run + __builtin_ctzll(starts), run + __builtin_ctzll(stops));
+    each(run + bytes16::trailingZeros(starts), run + bytes16::trailingZeros(stops));
   }
 }
 

@@ -100,14 +100,14 @@ struct ValuePlacement {
     // The groups: each starts at a value that does not follow the stop of
     // the one before right away.
     for (std::uint64_t groups = starts & ~(stops << 1); groups != 0;) {
-      const auto first = static_cast<unsigned>(__builtin_ctzll(groups));
+      const auto first = static_cast<unsigned>(bytes16::trailingZeros(groups));
       groups &= groups - 1;
       const std::uint64_t inGroup = ((groups & (0 - groups)) >> first) - 1;
       const std::uint64_t groupStops = (stops >> first) & inGroup;
-      const auto length = static_cast<std::size_t>(64 - __builtin_clzll(groupStops));
+      const auto length = static_cast<std::size_t>(64 - bytes16::leadingZeros(groupStops));
       copyGroup(at + first, length, groupStops);
       for (std::uint64_t rest = groupStops; rest != 0; rest &= rest - 1) {
-        if (endsLine()) to[__builtin_ctzll(rest)] = '\n';
+        if (endsLine()) to[bytes16::trailingZeros(rest)] = '\n';
       }
       to += length;
     }
@@ -127,13 +127,13 @@ struct ValuePlacement {
   void copyGroup(const char* from, std::size_t length, std::uint64_t stops) {
     if (end - from >= static_cast<std::ptrdiff_t>(kWideCopy)) {
       namespace bm = bytemasks;
-      const __m128i blanks = _mm_set1_epi8(' ');
+      const bytes16::Block blanks = bytes16::splat(' ');
       for (std::size_t block = 0; block < kWideCopy; block += 16) {
-        bm::store(to + block, _mm_max_epu8(bm::load(from + block), blanks));
+        bm::store(to + block, bytes16::maxUnsigned(bm::load(from + block), blanks));
       }
     } else {
       std::memcpy(to, from, length);
-      for (; stops != 0; stops &= stops - 1) to[__builtin_ctzll(stops)] = ' ';
+      for (; stops != 0; stops &= stops - 1) to[bytes16::trailingZeros(stops)] = ' ';
     }
   }
 };
