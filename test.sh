@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing, builds
 # the suite with warnings as errors and runs every test: the Windows build
-# (cross-compiled with MinGW-w64) under Wine, its command-line cases from the
-# Linux build's case runner; the release packages (the Windows zip, the
-# Linux tar.gz and .deb); then the same tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzz targets.
+# (cross-compiled with MinGW-w64) under Wine and the aarch64 Linux build
+# (cross-compiled with Debian's aarch64 GCC) under qemu-aarch64, their
+# command-line cases from the Linux build's case runner; the release packages
+# (the Windows zip, the Linux tar.gz and .deb); then the same tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, in the x86-64 build
+# with the portable blocks (no SSE2) and in the build made with clang++;
+# then the fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/install-missing.sh" --tests --fuzz
 if ! command -v wine >/dev/null || ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   echo "The MinGW-w64 cross compiler or Wine is not installed: the Windows build cannot be tested." >&2
+  exit 1
+fi
+if ! command -v qemu-aarch64 >/dev/null || ! command -v aarch64-linux-gnu-g++ >/dev/null; then
+  echo "The aarch64 cross compiler or qemu-aarch64 is not installed: the aarch64 build cannot be tested." >&2
   exit 1
 fi
 
@@ -20,6 +27,14 @@ echo "== windows build"
 cmake -S "$root" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DSUITE_WERROR=ON -DSUITE_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$windows" -j"$jobs"
+
+# The aarch64 Linux build: its programs are linked statically and run under
+# qemu-aarch64, its unit tests through ctest, its cases from the Linux build.
+aarch64="$root/build-test-aarch64"
+echo "== aarch64 build"
+cmake -S "$root" -B "$aarch64" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
+  -DSUITE_WERROR=ON -DSUITE_GTEST_SOURCE=/usr/src/googletest >/dev/null
+cmake --build "$aarch64" -j"$jobs"
 
 # One Wine prefix for the run, made before any test, and one wineserver that
 # stays up for every Windows program the tests start. Wine's own background
@@ -38,7 +53,8 @@ trap 'wineserver --kill || true' EXIT
 
 for variant in release asan; do
   build="$root/build-test-$variant"
-  flags=(-DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON -DSUITE_WINDOWS_PROGRAMS="$windows/bin")
+  flags=(-DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON -DSUITE_WINDOWS_PROGRAMS="$windows/bin"
+         -DSUITE_AARCH64_PROGRAMS="$aarch64/bin")
   [ "$variant" = asan ] && flags=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON)
   echo "== $variant build"
   cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
@@ -49,6 +65,8 @@ for variant in release asan; do
     # process ends ("Inconsistency detected by ld.so"): a failed test runs
     # once more, so only a test that fails twice fails the run.
     ctest --test-dir "$windows" -j"$jobs" --output-on-failure --repeat until-pass:2
+    echo "== aarch64 unit tests (under qemu)"
+    ctest --test-dir "$aarch64" -j"$jobs" --output-on-failure
     echo "== windows release zip: run-examples.cmd under Wine"
     "$root/tests/release/check-windows-zip.sh" "$windows"
     echo "== linux release packages: the tar.gz and the .deb, unpacked"
@@ -58,14 +76,31 @@ for variant in release asan; do
   # A failed allocation must reach the program as a null pointer, as it does
   # without the sanitizer, so the out-of-memory paths can be tested.
   ASAN_OPTIONS=allocator_may_return_null=1 ctest --test-dir "$build" -j"$jobs" --output-on-failure \
-    -E '^windows[.]'
+    -E '^(windows|aarch64)[.]'
   if [ "$variant" = release ]; then
     echo "== windows cases (under Wine)"
     # Now and then a Windows program under Wine ends at once with status 1,
     # before its first line of output: as for the unit tests, a failed case
     # runs once more, so only a case that fails twice fails the run.
     ctest --test-dir "$build" -j"$jobs" --output-on-failure -R '^windows[.]' --repeat until-pass:2
+    echo "== aarch64 cases (under qemu)"
+    ctest --test-dir "$build" -j"$jobs" --output-on-failure -R '^aarch64[.]'
   fi
+done
+
+# Every test again on two more builds of the release configuration: on
+# x86-64 with the portable byte-parallel blocks that other processors use in
+# place of SSE2, and made with clang++.
+for variant in portable clang; do
+  build="$root/build-test-$variant"
+  flags=(-DCMAKE_BUILD_TYPE=Release -DSUITE_WERROR=ON)
+  [ "$variant" = portable ] && flags+=(-DSUITE_PORTABLE_BLOCKS=ON)
+  [ "$variant" = clang ] && flags+=(-DCMAKE_CXX_COMPILER=clang++)
+  echo "== $variant build"
+  cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
+  cmake --build "$build" -j"$jobs"
+  echo "== $variant tests"
+  ctest --test-dir "$build" -j"$jobs" --output-on-failure
 done
 
 # The fuzz targets, built with clang: every input of the kept corpus and every

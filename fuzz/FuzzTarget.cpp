@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,6 +26,7 @@ namespace {
 struct Target {
   CaseFile run;
   std::vector<std::string> args;  // the program's name first
+  std::vector<std::string> twin;  // a differential target's other run
   fs::path home;                  // where the fuzzer itself works
   fs::path folder;                // where the program runs
 };
@@ -62,7 +64,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!hasSection(t.run.sections, "in", FUZZ_INPUT)) failSetup("the case has no input " FUZZ_INPUT);
   t.args.push_back(FUZZ_PROGRAM);
   t.args.insert(t.args.end(), t.run.args.begin(), t.run.args.end());
+  t.twin = t.args;
   for (const std::string& arg : splitArgs(FUZZ_EXTRA_ARGS)) t.args.push_back(arg);
+  for (const std::string& arg : splitArgs(FUZZ_TWIN_ARGS)) t.twin.push_back(arg);
   t.home = fs::current_path();
   t.folder = makeRunFolder();
   std::atexit(removeFolder);
@@ -79,12 +83,20 @@ bool startsAsUtf16(const std::uint8_t* data, std::size_t size) {
   return size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF));
 }
 
-}  // namespace
+// One run of the program on `data` in a fresh folder: its status and the
+// files it leaves there, by name.
+struct Outcome {
+  int status;
+  std::map<std::string, std::string> files;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (startsAsUtf16(data, size)) return -1;  // kept out of the corpus
+Outcome runOnce(const std::vector<std::string>& arguments, const std::uint8_t* data,
+                std::size_t size) {
   Target& t = target();
-  // Every input is written again: a program may have edited one in place.
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(t.folder, ignored)) {
+    fs::remove_all(entry.path(), ignored);
+  }
   for (const CaseSection& section : t.run.sections) {
     if (section.kind != "in") continue;
     const bool fuzzed = section.name == FUZZ_INPUT;
@@ -92,15 +104,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         t.folder / section.name,
         fuzzed ? std::string(reinterpret_cast<const char*>(data), size) : section.bytes);
   }
-  std::vector<std::string> args = t.args;
+  std::vector<std::string> args = arguments;
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   // The fuzzer writes its corpus and findings where it was started.
   fs::current_path(t.folder);
-  fuzzedProgramMain(static_cast<int>(args.size()), argv.data());
+  Outcome outcome{fuzzedProgramMain(static_cast<int>(args.size()), argv.data()), {}};
   std::fflush(stdout);
   fs::current_path(t.home);
+  if (FUZZ_DIFFERENTIAL) {
+    for (const auto& entry : fs::directory_iterator(t.folder)) {
+      outcome.files[entry.path().filename().string()] = testfiles::readBytes(entry.path());
+    }
+  }
+  return outcome;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (startsAsUtf16(data, size)) return -1;  // kept out of the corpus
+  const Outcome fast = runOnce(target().args, data, size);
+  if (!FUZZ_DIFFERENTIAL) return 0;
+  const Outcome plain = runOnce(target().twin, data, size);
+  if (fast.status != plain.status || fast.files != plain.files) {
+    std::fprintf(stderr, "fuzz target %s: the two routes differ (status %d and %d)\n",
+                 FUZZ_TARGET, fast.status, plain.status);
+    std::abort();
+  }
   return 0;
 }

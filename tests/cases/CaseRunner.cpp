@@ -136,9 +136,13 @@ public:
     ASSERT_TRUE(loadCase(casePath_, kase, error)) << error;
     const fs::path testsDir = fs::path(CASES_DIR).parent_path();
 
-    if (kase.memoryMb != 0 && testrun::kTarget == testrun::Platform::windows) {
-      GTEST_SKIP() << "a memory limit holds for the Linux programs alone: Wine itself needs more "
-                      "address space than the limit allows";
+    // The limit is one on the address space of the process the runner starts,
+    // which under a launcher is the launcher's: Wine, and qemu-aarch64 with
+    // its translation buffer, need far more than a case's few megabytes before
+    // the program runs at all.
+    if (kase.memoryMb != 0 && testrun::kLaunched) {
+      GTEST_SKIP() << "a memory limit holds for the native programs alone: their launcher ("
+                   << PROGRAM_LAUNCHER << ") itself needs more address space than the limit allows";
     }
     const std::vector<CaseSection> sections = sectionsFor(kase, program_, testrun::kTarget);
     std::set<std::string> expectedFiles;
@@ -163,8 +167,9 @@ public:
     const std::string actualStderr = programStderr(stderrText, kase.memoryMb);
 
     if (std::getenv("UPDATE_CASES") != nullptr) {
-      // Cases state their Linux results; the other platforms' are derived.
-      ASSERT_EQ(testrun::kTarget, testrun::Platform::linux) << "cases are updated on Linux only";
+      // Cases state the native Linux programs' results; the other platforms'
+      // are derived, and a launched build's are checked against them.
+      ASSERT_FALSE(testrun::kLaunched) << "cases are updated from the native programs only";
       update(kase, inputs, dir, actualStdout, status, testsDir);
       return;
     }
@@ -299,7 +304,7 @@ std::string testName(const fs::path& path) {
 
 }  // namespace
 
-#if !TARGET_WINDOWS
+#if !PROGRAMS_LAUNCHED
 // The case format itself, once (it is the same code whichever programs run).
 // A case with links reads back as it was written, and a link section that
 // would lay out nothing sensible is refused.

@@ -46,8 +46,8 @@ struct ShellRow {
 
 const ShellRow kShellRows[] = {
     {"a card as written", "       1       2       3       4       5       6\n", 6,
-     {1, 2, 3, 4, 5, 6}, true},
-    {"CR LF line end", "1 2 3 4 5 6\r\n", 6, {1, 2, 3, 4, 5, 6}, true},
+     {1, 2, {3, 4, 5, 6}}, true},
+    {"CR LF line end", "1 2 3 4 5 6\r\n", 6, {1, 2, {3, 4, 5, 6}}, true},
     {"three fields: the rest keep their values", "     101       2       3\n", 3,
      {101, 2, {3, 94, 95, 96}}, true},
     {"a field that is no number stops the scan", "1 2 3 x 5 6\n", 3, {1, 2, {3, 94, 95, 96}},

@@ -394,15 +394,19 @@ std::vector<double> roundingReals(int rounds) {
   auto parsed = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
   std::vector<double> values;
   for (int i = 0; i < rounds; ++i) {
-    const double decimal = parsed(std::to_string(1 + pick(9999)) + "e" + std::to_string(pick(50) - 30));
+    // One draw to a statement: the order of the draws is the recorded tables'.
+    const int exponent = pick(50) - 30;
+    const int digits = 1 + pick(9999);
+    const double decimal = parsed(std::to_string(digits) + "e" + std::to_string(exponent));
     values.push_back(decimal);
     values.push_back(std::nextafter(decimal, 0.0));
     values.push_back(std::nextafter(decimal, HUGE_VAL));
     const double power = parsed("1e" + std::to_string(pick(80) - 40));
     values.push_back(power);
     values.push_back(std::nextafter(power, 0.0));
-    values.push_back(parsed((pick(2) == 0 ? "9.9999995e" : "9.9999999999995e") +
-                            std::to_string(pick(60) - 30)));
+    const int nearPower = pick(60) - 30;
+    const char* const nines = pick(2) == 0 ? "9.9999995e" : "9.9999999999995e";
+    values.push_back(parsed(nines + std::to_string(nearPower)));
     float single = 0;
     const auto singleBits = static_cast<std::uint32_t>(rng());
     std::memcpy(&single, &singleBits, sizeof single);

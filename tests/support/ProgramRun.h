@@ -1,5 +1,6 @@
 // Runs a built program of the suite the way the tests were configured to:
-// natively, or a Windows build through its launcher (wine).
+// natively, or a build for another system through its launcher (wine for a
+// Windows build, qemu-aarch64 for an aarch64 Linux one).
 #pragma once
 
 #include <sys/wait.h>
@@ -19,6 +20,9 @@ enum class Platform { linux, windows };
 
 constexpr Platform kTarget = TARGET_WINDOWS ? Platform::windows : Platform::linux;
 
+// Whether the programs run through a launcher (PROGRAM_LAUNCHER), not natively.
+constexpr bool kLaunched = PROGRAMS_LAUNCHED;
+
 inline std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (char ch : text) {
@@ -37,8 +41,7 @@ inline std::string shellQuoted(const std::string& text) {
 inline bool launcherBrokeDown(const std::filesystem::path& stderrPath) {
   std::ifstream in(stderrPath, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return !std::string(PROGRAM_LAUNCHER).empty() &&
-         text.find("Inconsistency detected by ld.so") != std::string::npos;
+  return kLaunched && text.find("Inconsistency detected by ld.so") != std::string::npos;
 }
 
 // Runs `program` with `args` in `dir`, standard input empty, standard output
