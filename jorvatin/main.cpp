@@ -72,15 +72,14 @@ int main(int argc, char** argv) {
   }
   // The keyword lines up to the node section's give its widths (a *KEYWORD
   // line's options, the section's own mark).
-  keyword::DeckFormat format;
-  keyword::FieldWidths widths = format.keywordLine(line);
-  while (!keyword::contains(line, keyword::kNode)) {
-    if (!reader.nextWith("*", line)) {
-      std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
-      return -4;
-    }
-    widths = format.keywordLine(line);
+  keyword::SectionWidths sectionWidths;
+  sectionWidths.see(line);
+  if (!keyword::contains(line, keyword::kNode) &&
+      !sectionWidths.nextWith(reader, keyword::kNode, line)) {
+    std::fputs("Reached end of fk (.k) file before finding '*NODE'\n", stdout);
+    return -4;
   }
+  const keyword::FieldWidths widths = sectionWidths.widths();
 
   // The first line after the keyword; comment lines before the first card
   // are skipped. A file that ends at the keyword line leaves that line to

@@ -58,20 +58,9 @@ bool misfitOf(const CardNumbering& numbering, int part, const keyword::FoundShel
   // node columns are copied as they are.
   if (numbering.columns().size() == 2 * width && !card.nodeColumns.empty()) return false;
   const long long number = numbering.number();
-  const bool nodesAsValues = card.nodeColumns.empty();
-  const long long fields[6] = {number,
-                               part,
-                               nodesAsValues ? card.card.nodes[0] : 0,
-                               nodesAsValues ? card.card.nodes[1] : 0,
-                               nodesAsValues ? card.card.nodes[2] : 0,
-                               nodesAsValues ? card.card.nodes[3] : 0};
-  for (long long field : fields) {
-    if (!keyword::fitsColumns(field, width)) {
-      value = field;
-      return true;
-    }
-  }
-  return false;
+  if (!card.nodeColumns.empty()) return keyword::firstMisfit({number, part}, width, value);
+  const int* const nodes = card.card.nodes;
+  return keyword::firstMisfit({number, part, nodes[0], nodes[1], nodes[2], nodes[3]}, width, value);
 }
 
 }  // namespace

@@ -75,10 +75,11 @@ std::size_t columnFields(std::string_view line, std::string_view kinds, std::siz
 }
 
 bool columnIntegers(std::string_view line, std::size_t count, FieldWidths widths, int* values) {
-  constexpr std::string_view kIntegers = "iiiiiiiiii";
-  std::string_view fields[kIntegers.size()];
-  if (count > kIntegers.size()) return false;
-  if (columnFields(line, kIntegers.substr(0, count), count, widths, fields) != count) return false;
+  std::string_view fields[kIntegerFields.size()];
+  if (count > kIntegerFields.size()) return false;
+  if (columnFields(line, kIntegerFields.substr(0, count), count, widths, fields) != count) {
+    return false;
+  }
   for (std::size_t field = 0; field < count; ++field) CScan(fields[field]).d(values[field]);
   return true;
 }

@@ -69,6 +69,9 @@ inline bool numbersTouch(std::string_view line, std::string_view kinds, FieldWid
   return touch;
 }
 
+// The kinds of a card's fields when all are integers (at most ten).
+inline constexpr std::string_view kIntegerFields = "iiiiiiiiii";
+
 // The integers of a card in fixed columns whose fields are all integers
 // (`count` of them, all required), into `values`: false, nothing stored,
 // for a line that is no such card.

@@ -136,9 +136,8 @@ namespace {
 template <std::size_t kCount>
 bool readFixedColumns(std::string_view line, const std::array<int*, kCount>& fields,
                       FieldWidths widths = kStandardFields) {
-  constexpr std::string_view kIntegers = "iiiiiiiiii";
-  static_assert(kCount <= kIntegers.size(), "at most ten fields");
-  if (!numbersTouch(line, kIntegers.substr(0, kCount), widths)) return false;
+  static_assert(kCount <= kIntegerFields.size(), "at most ten fields");
+  if (!numbersTouch(line, kIntegerFields.substr(0, kCount), widths)) return false;
   int values[kCount];
   if (!columnIntegers(line, kCount, widths, values)) return false;
   for (std::size_t field = 0; field < kCount; ++field) *fields[field] = values[field];
@@ -352,11 +351,9 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z) {
   out.commit(text.d(number).c(',').f(x, 6).c(',').f(y, 6).c(',').f(z, 6).c('\n').end());
 }
 
-bool shellCardMisfit(const ShellCard& card, int& value, FieldWidths widths) {
-  const int fields[6] = {card.number, card.part, card.nodes[0], card.nodes[1], card.nodes[2],
-                         card.nodes[3]};
-  for (int field : fields) {
-    if (!fitsColumns(field, widths.integer)) {
+bool firstMisfit(std::initializer_list<long long> values, std::size_t width, long long& value) {
+  for (long long field : values) {
+    if (!fitsColumns(field, width)) {
       value = field;
       return true;
     }

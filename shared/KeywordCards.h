@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -241,9 +242,17 @@ constexpr bool fitsColumns(long long value, std::size_t width) {
   const long long smallest = detail::kPowersOfTen[width - 1];
   return value < 0 ? value > -smallest : value / 10 < smallest;
 }
+// The first of `values` that does not fit a field of `width` columns, in
+// `value`; false when all fit.
+bool firstMisfit(std::initializer_list<long long> values, std::size_t width, long long& value);
 // The first value of a shell card that does not fit the integer columns of
 // `widths`, as writeShellCard writes them; false when all fit.
-bool shellCardMisfit(const ShellCard& card, int& value, FieldWidths widths = kStandardFields);
+inline bool shellCardMisfit(const ShellCard& card, long long& value,
+                            FieldWidths widths = kStandardFields) {
+  return firstMisfit({card.number, card.part, card.nodes[0], card.nodes[1], card.nodes[2],
+                      card.nodes[3]},
+                     widths.integer, value);
+}
 // A card not written because `value` does not fit its field: prints
 // "Failure writing file %s: %d does not fit in the %d columns of its
 // field\n" with the output's name and returns the status, -14.

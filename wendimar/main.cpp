@@ -72,15 +72,12 @@ struct Renumbering {
   int shiftedNode(int node) {
     return nodeNum.given ? fit(static_cast<long long>(node) + nodeNum.value) : node;
   }
-  // False, with the misfit noted, when `value` does not fit `width` columns.
-  bool fitsColumns(long long value, std::size_t width) {
-    if (keyword::fitsColumns(value, width)) return true;
+  // `value` does not fit the `width` columns of its field.
+  void noteMisfit(long long value, std::size_t width) {
     misfit = true;
     misfitValue = value;
     misfitWidth = width;
-    return false;
   }
-  bool stopped() const { return overflow || misfit; }
 };
 
 // Node card: the number, shifted, then the rest of the line as read. A card
@@ -102,7 +99,11 @@ bool renumberNode(Renumbering& run, std::string_view line, TextWriter& out) {
     if (scan.onlySpaceLeft()) return false;  // "%s" finds no token after the number
   }
   const int shifted = run.shiftedNode(number);
-  if (run.overflow || (fixedColumns && !run.fitsColumns(shifted, numberEnd))) return true;
+  if (run.overflow) return true;
+  if (fixedColumns && !keyword::fitsColumns(shifted, numberEnd)) {
+    run.noteMisfit(shifted, numberEnd);
+    return true;
+  }
   // What the number took holds no comma; the comma form has one right after it.
   const std::string_view rest = line.substr(numberEnd);
   const bool freeFormat = rest.front() == ',' || keyword::contains(rest, ",");
@@ -148,8 +149,8 @@ bool renumberShell(Renumbering& run, std::string_view line, bool keywordMark, Te
   if (run.shellVal.given) card.part = run.shellVal.value;
   for (int& node : card.nodes) node = run.shiftedNode(node);
   if (run.overflow) return true;
-  if (int value = 0; keyword::shellCardMisfit(card, value, run.widths)) {
-    run.fitsColumns(value, run.widths.integer);
+  if (long long value = 0; keyword::shellCardMisfit(card, value, run.widths)) {
+    run.noteMisfit(value, run.widths.integer);
     return true;
   }
   keyword::writeShellCard(out, card, run.widths);
