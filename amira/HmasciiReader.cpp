@@ -1,6 +1,6 @@
 #include "amira/HmasciiReader.h"
 
-#include "shared/CScan.h"
+#include "shared/numbers/CScan.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/LineCopy.h"
-#include "shared/LineReader.h"
+#include "shared/io/LineCopy.h"
+#include "shared/io/LineReader.h"
 
 namespace hmascii {
 

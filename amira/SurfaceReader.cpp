@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "shared/CScan.h"
-#include "shared/FileGuard.h"
-#include "shared/SurfaceFormats.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/numbers/CScan.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/SurfaceFormats.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

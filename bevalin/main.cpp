@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "amira/HmasciiReader.h"
-#include "shared/FileGuard.h"
-#include "shared/SurfaceFormats.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/SurfaceFormats.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "amira/SurfaceReader.h"
-#include "shared/CScan.h"
-#include "shared/FileGuard.h"
-#include "shared/SurfaceFormats.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/numbers/CScan.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/SurfaceFormats.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

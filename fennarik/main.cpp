@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "amira/HmasciiReader.h"
-#include "shared/FileGuard.h"
-#include "shared/KeywordCards.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/KeywordCards.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/CScan.h"
-#include "shared/FileGuard.h"
-#include "shared/LineReader.h"
-#include "shared/SurfaceFormats.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/numbers/CScan.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/io/LineReader.h"
+#include "shared/formats/SurfaceFormats.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

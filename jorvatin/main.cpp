@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/FileGuard.h"
-#include "shared/KeywordCards.h"
-#include "shared/LineCopy.h"
-#include "shared/LineReader.h"
-#include "shared/RecordText.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/KeywordCards.h"
+#include "shared/io/LineCopy.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/RecordText.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "shared/CPrint.h"
-#include "shared/CardNumbering.h"
-#include "shared/FileGuard.h"
-#include "shared/FixedColumns.h"
-#include "shared/IndexListReader.h"
-#include "shared/KeywordCards.h"
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/formats/CardNumbering.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/FixedColumns.h"
+#include "shared/formats/IndexListReader.h"
+#include "shared/formats/KeywordCards.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

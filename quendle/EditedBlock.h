@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
 
 // Every edit that lies inside the held characters changes them in memory:
 // a list that edits many shells of one block costs one read and one write

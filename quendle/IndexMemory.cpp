@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shared/TextWriter.h"
+#include "shared/io/TextWriter.h"
 
 void failIndexMemory() {
   drainLiveWriters();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/CScan.h"
-#include "shared/KeywordCards.h"
+#include "shared/numbers/CScan.h"
+#include "shared/formats/KeywordCards.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "quendle/IndexMemory.h"
 #include "quendle/WantedNumbers.h"
-#include "shared/FixedColumns.h"
-#include "shared/LineReader.h"
+#include "shared/formats/FixedColumns.h"
+#include "shared/io/LineReader.h"
 
 // The blocks that the edited file is read in: a reader with blocks this
 // small rereads little for a seek, and every line it reads starts at most

@@ -8,8 +8,8 @@
 
 #include "quendle/EditedBlock.h"
 #include "quendle/ListedShells.h"
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
 
 // What an edit writes, as the options set it.
 struct ShellEdit {

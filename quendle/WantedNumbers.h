@@ -2,7 +2,7 @@
 #pragma once
 
 #include "quendle/IndexMemory.h"
-#include "shared/IndexListReader.h"
+#include "shared/formats/IndexListReader.h"
 
 // The list's numbers in list order, kept as runs of consecutive ascending
 // numbers (a range "1-1000", or an ascending list, is one run), and the set

@@ -7,13 +7,13 @@
 #include "quendle/ListedShells.h"
 #include "quendle/ShellEditor.h"
 #include "quendle/WantedNumbers.h"
-#include "shared/CPrint.h"
-#include "shared/FileGuard.h"
-#include "shared/IndexListReader.h"
-#include "shared/KeywordCards.h"
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/IndexListReader.h"
+#include "shared/formats/KeywordCards.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

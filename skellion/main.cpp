@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "shared/ByteMasks.h"
-#include "shared/FileGuard.h"
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
-#include "shared/WholeReals.h"
+#include "shared/bits/ByteMasks.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
+#include "skellion/WholeReals.h"
 
 namespace {
 

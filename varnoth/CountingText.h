@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shared/CPrint.h"
+#include "shared/numbers/CPrint.h"
 
 // Element numbers and the numbers of new nodes written in table order come
 // one after another: the text of a number one above the last one is that

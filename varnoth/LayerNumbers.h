@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "shared/CPrint.h"
+#include "shared/numbers/CPrint.h"
 #include "varnoth/TextSlot.h"
 
 // Most layers a run grows.

@@ -1,7 +1,7 @@
 // The node cards of the new nodes that varnoth writes.
 #pragma once
 
-#include "shared/TextWriter.h"
+#include "shared/io/TextWriter.h"
 #include "varnoth/CountingText.h"
 #include "varnoth/LayerNumbers.h"
 #include "varnoth/NodeStore.h"

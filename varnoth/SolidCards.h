@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "shared/CPrint.h"
-#include "shared/TextWriter.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/io/TextWriter.h"
 #include "varnoth/CountingText.h"
 #include "varnoth/LayerNumbers.h"
 

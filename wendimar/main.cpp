@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/CScan.h"
-#include "shared/CardColumns.h"
-#include "shared/FileGuard.h"
-#include "shared/FixedColumns.h"
-#include "shared/KeywordCards.h"
-#include "shared/LineReader.h"
-#include "shared/ShiftedCards.h"
-#include "shared/SolidCards.h"
-#include "shared/TextWriter.h"
-#include "shared/ToolFrame.h"
+#include "shared/numbers/CScan.h"
+#include "shared/formats/CardColumns.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/FixedColumns.h"
+#include "shared/formats/KeywordCards.h"
+#include "shared/io/LineReader.h"
+#include "wendimar/ShiftedCards.h"
+#include "wendimar/SolidCards.h"
+#include "shared/io/TextWriter.h"
+#include "shared/frame/ToolFrame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/FileGuard.h"
+#include "shared/frame/FileGuard.h"
 #include "tests/support/TestFiles.h"
 
 using testfiles::fileWith;

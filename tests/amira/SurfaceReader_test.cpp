@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "shared/FileGuard.h"
-#include "shared/SurfaceFormats.h"
-#include "shared/TextWriter.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/formats/SurfaceFormats.h"
+#include "shared/io/TextWriter.h"
 #include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,5 +1,5 @@
 // The characters found 16 at a time against a plain look at each of them.
-#include "shared/ByteMasks.h"
+#include "shared/bits/ByteMasks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The printf conversions against the results of glibc's snprintf recorded in
 // tests/shared/data (print-reals.tsv, print-integers.tsv), on every platform.
-#include "shared/CPrint.h"
+#include "shared/numbers/CPrint.h"
 
 #include <gtest/gtest.h>
 

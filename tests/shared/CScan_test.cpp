@@ -1,6 +1,6 @@
 // The scanner's conversions against the results of glibc's sscanf recorded
 // in tests/shared/data (scan.tsv, scan-end.tsv), on every platform.
-#include "shared/CScan.h"
+#include "shared/numbers/CScan.h"
 
 #include <gtest/gtest.h>
 

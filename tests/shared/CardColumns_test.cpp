@@ -1,6 +1,6 @@
 // The six columns of a shell card looked at 48 characters at once, against
 // a plain character-by-character reading of the same characters.
-#include "shared/CardColumns.h"
+#include "shared/formats/CardColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The first columns of cards numbered one after another, against the C
 // library's "%8lld%8d" of each number in turn.
-#include "shared/CardNumbering.h"
+#include "shared/formats/CardNumbering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Eight digits held in one word: every value below 10^8 written as its
 // digits and read back, and the digit counts of words against a plain scan.
-#include "shared/DigitWords.h"
+#include "shared/bits/DigitWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Cards in fixed columns read by their columns, and every other line left
 // to the scans.
-#include "shared/FixedColumns.h"
+#include "shared/formats/FixedColumns.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shared/KeywordCards.h"
+#include "shared/formats/KeywordCards.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Index lists as text, and the numbers the reader hands out for them.
-#include "shared/IndexListReader.h"
+#include "shared/formats/IndexListReader.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

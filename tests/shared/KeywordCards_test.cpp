@@ -1,5 +1,5 @@
 // The card scans and writers of keyword files.
-#include "shared/KeywordCards.h"
+#include "shared/formats/KeywordCards.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/CardColumns.h"
-#include "shared/FileGuard.h"
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
+#include "shared/formats/CardColumns.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
 #include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
 

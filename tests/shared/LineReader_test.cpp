@@ -1,6 +1,6 @@
 // Whole lines through the stdio stream, in blocks of any size, and seeking
 // back to a line start to read or write there.
-#include "shared/LineReader.h"
+#include "shared/io/LineReader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/FileGuard.h"
-#include "shared/TextWriter.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/io/TextWriter.h"
 #include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 

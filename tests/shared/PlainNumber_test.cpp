@@ -1,14 +1,14 @@
 // Plain numbers against the general "%d" scan (cscan::integer) and print
 // (cprint::d) that they stand in for.
-#include "shared/PlainNumber.h"
+#include "shared/formats/PlainNumber.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shared/CPrint.h"
-#include "shared/CScan.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/numbers/CScan.h"
 
 namespace {
 

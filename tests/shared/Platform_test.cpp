@@ -1,6 +1,6 @@
 // Whether two names name one file: by the file's identity, and for names
 // that do not exist yet by where the file would be created.
-#include "shared/Platform.h"
+#include "shared/frame/Platform.h"
 
 #include <gtest/gtest.h>
 

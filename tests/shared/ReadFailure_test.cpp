@@ -1,6 +1,6 @@
 // A read error ends the run with the input's name and -15, after every live
 // writer has handed its text to its file.
-#include "shared/ReadFailure.h"
+#include "shared/io/ReadFailure.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shared/LineReader.h"
-#include "shared/TextWriter.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
 #include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
 

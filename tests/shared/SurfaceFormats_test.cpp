@@ -1,4 +1,4 @@
-#include "shared/SurfaceFormats.h"
+#include "shared/formats/SurfaceFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "shared/FileGuard.h"
-#include "shared/TextWriter.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/io/TextWriter.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST(SurfaceFormats, BothRoutesGiveTheSamePolygon) {
   }
 }
 
-// A plain number (shared/PlainNumber.h) of a value, read from its text.
+// A plain number (shared/formats/PlainNumber.h) of a value, read from its text.
 PlainNumber plain(int value) {
   static std::string text;
   text = std::to_string(value) + " ";

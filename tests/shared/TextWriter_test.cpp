@@ -1,14 +1,14 @@
 // Fields of any width through the writer's fixed buffer, whole records in
 // reserved room, and the hand-over of every live writer's text when a run
 // ends without returning.
-#include "shared/TextWriter.h"
+#include "shared/io/TextWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "shared/RecordText.h"
+#include "shared/io/RecordText.h"
 #include "tests/support/TestFiles.h"
 
 using testfiles::contentsOf;

@@ -1,6 +1,6 @@
 // Numeric option values as the option scan reads them: leniently, but never
 // a decimal comma taken for the whole number before it.
-#include "shared/ToolFrame.h"
+#include "shared/frame/ToolFrame.h"
 
 #include <gtest/gtest.h>
 

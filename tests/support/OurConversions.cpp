@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/CPrint.h"
-#include "shared/CScan.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/numbers/CScan.h"
 #include "tests/support/ConversionTables.h"
 
 namespace tables {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "shared/CScan.h"
+#include "shared/numbers/CScan.h"
 #include "tests/support/Escaped.h"
 
 namespace scansteps {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "shared/FileGuard.h"
-#include "shared/TextWriter.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/io/TextWriter.h"
 
 namespace testfiles {
 

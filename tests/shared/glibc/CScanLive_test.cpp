@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shared/CScan.h"
+#include "shared/numbers/CScan.h"
 #include "tests/shared/glibc/LibcConversions.h"
 #include "tests/support/ConversionSamples.h"
 #include "tests/support/Escaped.h"

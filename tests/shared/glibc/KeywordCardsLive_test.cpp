@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "shared/CScan.h"
-#include "shared/CardNumbering.h"
-#include "shared/KeywordCards.h"
+#include "shared/numbers/CScan.h"
+#include "shared/formats/CardNumbering.h"
+#include "shared/formats/KeywordCards.h"
 #include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
 
