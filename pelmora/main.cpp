@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "shared/numbers/CPrint.h"
-#include "shared/formats/CardNumbering.h"
+#include "shared/numbers/CountingText.h"
 #include "shared/frame/FileGuard.h"
 #include "shared/formats/FixedColumns.h"
 #include "shared/formats/IndexListReader.h"
@@ -52,12 +52,11 @@ int findShellSection(LineReader& lines, keyword::SectionWidths& widths) {
 // The first number of a new shell card that does not fit the `width`
 // columns of its field: its number, its part, or a node of a card whose
 // node columns are not copied as they are. False when all fit.
-bool misfitOf(const CardNumbering& numbering, int part, const keyword::FoundShellCard& card,
-              std::size_t width, long long& value) {
+bool misfitOf(long long number, std::string_view firstColumns, int part,
+              const keyword::FoundShellCard& card, std::size_t width, long long& value) {
   // The common card: its number and part fill their columns exactly, its
   // node columns are copied as they are.
-  if (numbering.columns().size() == 2 * width && !card.nodeColumns.empty()) return false;
-  const long long number = numbering.number();
+  if (firstColumns.size() == 2 * width && !card.nodeColumns.empty()) return false;
   if (!card.nodeColumns.empty()) return keyword::firstMisfit({number, part}, width, value);
   const int* const nodes = card.card.nodes;
   return keyword::firstMisfit({number, part, nodes[0], nodes[1], nodes[2], nodes[3]}, width, value);
@@ -122,7 +121,11 @@ int main(int argc, char** argv) {
   const std::string thicknessLine = keyword::thicknessLine(thickness, widths);
   // The number of the next new shell may pass a card field's range: it is
   // checked before each card.
-  CardNumbering numbering(shellNum, shellVal, static_cast<int>(widths.integer));
+  const int width = static_cast<int>(widths.integer);
+  char partColumns[cprint::room(0, 20)];
+  const std::size_t partSize = static_cast<std::size_t>(cprint::d(partColumns, shellVal, width) - partColumns);
+  CountingText firstColumns(width, std::string_view(partColumns, partSize));
+  long long number = shellNum;
   int previous = 0;
   for (int wanted = list.next(); wanted != 0; wanted = list.next()) {
     if (wanted == previous) continue;
@@ -143,15 +146,16 @@ int main(int argc, char** argv) {
       std::printf("Failed to find shell # in .k file: %d\n", wanted);
       return -5;
     }
-    if (numbering.number() > 2147483647LL) {
+    if (number > 2147483647LL) {
       std::printf("Failed to number new shell for shell # in .k file: %d\n", wanted);
       return -8;
     }
-    if (long long value = 0; misfitOf(numbering, shellVal, card, widths.integer, value)) {
+    const std::string_view columns = firstColumns.of(number);
+    if (long long value = 0; misfitOf(number, columns, shellVal, card, widths.integer, value)) {
       return keyword::failNotFitting(output.name, value, widths.integer);
     }
-    keyword::writeShellAndThickness(out, numbering.columns(), card, thicknessLine, widths);
-    numbering.next();
+    keyword::writeShellAndThickness(out, columns, card, thicknessLine, widths);
+    ++number;
     previous = wanted;
   }
   if (copy) out.s(keyword::kEndLine);

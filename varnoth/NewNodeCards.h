@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shared/io/TextWriter.h"
-#include "varnoth/CountingText.h"
+#include "shared/numbers/CountingText.h"
 #include "varnoth/LayerNumbers.h"
 #include "varnoth/NodeStore.h"
 

@@ -5,7 +5,7 @@
 
 #include "shared/numbers/CPrint.h"
 #include "shared/io/TextWriter.h"
-#include "varnoth/CountingText.h"
+#include "shared/numbers/CountingText.h"
 #include "varnoth/LayerNumbers.h"
 
 // Writes the solid of layer k on a shell with the nodes N1, N2, N3 (and N4)

@@ -11,7 +11,7 @@
 #include "shared/io/StreamScanner.h"
 #include "shared/io/TextWriter.h"
 #include "shared/frame/ToolFrame.h"
-#include "varnoth/CountingText.h"
+#include "shared/numbers/CountingText.h"
 #include "varnoth/NewNodeCards.h"
 #include "varnoth/NodeStore.h"
 #include "varnoth/SolidCards.h"

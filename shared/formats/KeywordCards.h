@@ -263,7 +263,7 @@ void writeNodeCard(TextWriter& out, int number, double x, double y, double z);
 // "%8d%8d%8d%8d%8d%8d\n", or "%10d" or "%20d" each in I10 or long widths.
 void writeShellCard(TextWriter& out, const ShellCard& card, FieldWidths widths = kStandardFields);
 // The same of a found card with other first columns, its number and part:
-// `firstColumns` is their text as "%8d%8d" writes them (CardNumbering).
+// `firstColumns` is their text as "%8d%8d" writes them (CountingText).
 void writeShellCard(TextWriter& out, std::string_view firstColumns, const FoundShellCard& found,
                     FieldWidths widths = kStandardFields);
 // That card and then its thickness line (thicknessLine): the two lines of a

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "shared/numbers/CScan.h"
-#include "shared/formats/CardNumbering.h"
+#include "shared/numbers/CountingText.h"
 #include "shared/formats/KeywordCards.h"
 #include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
@@ -108,7 +108,7 @@ void expectShellLikeC(const std::string& line) {
     EXPECT_EQ(std::string(found.nodeColumns) + "\n", printedShell(0, 0, card.nodes).substr(16));
   }
   EXPECT_EQ(testfiles::written([&](TextWriter& out) {
-              keyword::writeShellCard(out, CardNumbering(123456, -7).columns(), found);
+              keyword::writeShellCard(out, CountingText(8, "      -7").of(123456), found);
             }),
             printedShell(123456, -7, card.nodes));
 }
