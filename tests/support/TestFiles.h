@@ -66,6 +66,35 @@ std::string written(Write write) {
   return contentsOf(file.get());
 }
 
+// One scratch stream for the many outputs of a test, each written from the
+// stream's start and read back alone: making a file for each of thousands of
+// outputs would take most of the test's time.
+class ScratchOutput {
+public:
+  ScratchOutput() : file_(scratchFile()) {}
+
+  // What `write` puts in the stream through a TextWriter, as written() above.
+  template <typename Write>
+  std::string written(Write write) {
+    if (file_.get() == nullptr) return "<no temporary file>";
+    std::rewind(file_.get());
+    {
+      TextWriter out(file_.get(), "tmp");
+      write(out);
+      if (!out.finish()) return "<write failed>";
+    }
+    const long size = std::ftell(file_.get());
+    if (size < 0) return "<no position>";
+    std::rewind(file_.get());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file_.get()));
+    return bytes;
+  }
+
+private:
+  FileGuard file_;
+};
+
 inline std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
