@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "shared/numbers/CScan.h"
+#include "amira/PlainNumber.h"
+#include "amira/TriangleRun.h"
 #include "shared/io/LineReader.h"
-#include "shared/formats/PlainNumber.h"
-#include "shared/formats/TriangleRun.h"
+#include "shared/numbers/CScan.h"
 
 // The vertex buffer file, in the working directory. Written "wb" with the
 // vertex lines exactly as read, read back "rt", and left behind after the run.
@@ -116,9 +116,9 @@ public:
 
   // Reads the T triangles in order as readTriangle does and hands each to
   // take(l, a, b, c), l from 1: a, b and c as PlainNumber when the line
-  // writes all three plainly (shared/formats/PlainNumber.h), else as int; a writer
-  // of either gives the same bytes. Without progress messages, the lines of
-  // the common shape (shared/formats/TriangleRun.h) go in runs to
+  // writes all three plainly (amira/PlainNumber.h), else as int; a writer
+  // of either gives the same bytes (amira/SurfaceRuns.h). Without progress
+  // messages, the lines of the common shape (amira/TriangleRun.h) go in runs to
   // takeRuns(text, most, lines) instead: the writer of runs takes such lines
   // from the start of `text`, up to `most`, and returns their characters and
   // sets `lines` to their number, giving the same bytes again. False as soon

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "amira/SurfaceReader.h"
+#include "amira/SurfaceRuns.h"
 #include "shared/numbers/CScan.h"
 #include "shared/frame/FileGuard.h"
 #include "shared/formats/SurfaceFormats.h"
@@ -51,7 +52,7 @@ bool writeVertices(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
 }
 
 // False after "Failed to read line" when a triangle line is bad or missing.
-bool writePolygons(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
+bool writePolygons(ByuRunWriter& byu, SurfaceReader& surface, bool verbose) {
   return surface.readTriangles(
       [&](int l, auto a, auto b, auto c) {
         byu.polygonFromOneBased(a, b, c);
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   if (const int status = surface.findCounts(); status != 0) return status;
 
   TextWriter out(outFile.get(), output.name);
-  ByuWriter byu(out);
+  ByuRunWriter byu(out);
   writeHeader(byu, surface, verbose);
   // The header goes to the stream before the vertex buffer is reopened:
   // should that open end the run, the stream is flushed at exit and the

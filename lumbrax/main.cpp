@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "amira/SurfaceReader.h"
+#include "amira/SurfaceRuns.h"
 #include "shared/frame/FileGuard.h"
 #include "shared/formats/SurfaceFormats.h"
 #include "shared/io/TextWriter.h"
@@ -30,7 +31,7 @@ void writeHeader(OffWriter& off, const SurfaceReader& surface, bool verbose) {
 // Every buffered vertex line becomes one OFF vertex line: the line without its
 // first character (the blank or tab that leads it in Amira's files). Without
 // progress messages, which echo each line, the lines go over in runs.
-void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
+void writeVertices(OffRunWriter& off, SurfaceReader& surface, bool verbose) {
   if (!verbose) {
     surface.readVertexRuns([&](std::string_view lines) { off.verticesFromSurfaceLines(lines); });
     return;
@@ -44,7 +45,7 @@ void writeVertices(OffWriter& off, SurfaceReader& surface, bool verbose) {
 }
 
 // False after "Failed to read line" when a triangle line is bad or missing.
-bool writeFaces(OffWriter& off, SurfaceReader& surface, bool verbose) {
+bool writeFaces(OffRunWriter& off, SurfaceReader& surface, bool verbose) {
   return surface.readTriangles(
       [&](int l, auto a, auto b, auto c) {
         off.faceFromOneBased(a, b, c);
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   if (const int status = surface.findCounts(); status != 0) return status;
 
   TextWriter out(outFile.get(), output.name);
-  OffWriter off(out);
+  OffRunWriter off(out);
   writeHeader(off, surface, verbose);
   // The header goes to the stream before the vertex buffer is reopened:
   // should that open end the run, the stream is flushed at exit and the

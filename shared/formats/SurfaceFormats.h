@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shared/formats/PlainNumber.h"
 #include "shared/io/RecordText.h"
 #include "shared/io/TextWriter.h"
+#include "shared/numbers/CPrint.h"
 
 // Both formats carry three counts: V vertices, T triangles and a third count,
 // E = 3 x T (every triangle's three sides; a shared side counts twice). OFF
@@ -55,14 +55,6 @@ protected:
     return begin_;
   }
   void end(const RecordText& text) { end(text.end()); }
-  // The lines of the common shape at the start of `text` (shared/formats/TriangleRun.h),
-  // up to `most`, in stretches: each written into the output by a
-  // ChunkWriter(at, stretch's text), whose chunk(TriangleChunk) takes the
-  // stretch's chunks and whose end(length) tells where its lines end.
-  // Returns the characters of the lines and sets `lines` to their number.
-  // line() then shows the last lines.
-  template <class ChunkWriter>
-  std::size_t runs(std::string_view text, std::size_t most, std::size_t& lines);
   // The end of a line written at the cursor of begin() without RecordText.
   void end(char* stop) {
     out_.commit(stop);
@@ -104,30 +96,11 @@ public:
       put(sourceLine.substr(1));
     }
   }
-  // Every line of `lines` as vertexFromSurfaceLine writes it: whole lines,
-  // the last perhaps without a line end. line() shows the last.
-  void verticesFromSurfaceLines(std::string_view lines);
   // "3 %d %d %d\n" with a - 1, b - 1, c - 1: a triangle whose vertices the
   // source counts from 1 (HyperMesh ASCII, Amira surface). 1 2 3 -> 3 0 1 2.
   void faceFromOneBased(int a, int b, int c) {
     end(begin().s("3 ").d(a - 1LL).c(' ').d(b - 1LL).c(' ').d(c - 1LL).c('\n'));
   }
-  // The same of plain numbers, from their text: the same bytes.
-  void faceFromOneBased(PlainNumber a, PlainNumber b, PlainNumber c) {
-    char* at = begin().s("3 ").end();
-    at = plainnumber::writeLessOne(at, a);
-    *at++ = ' ';
-    at = plainnumber::writeLessOne(at, b);
-    *at++ = ' ';
-    at = plainnumber::writeLessOne(at, c);
-    *at++ = '\n';
-    end(at);
-  }
-  // The same of the lines of the common shape at the start of `text`
-  // (shared/formats/TriangleRun.h), from their text, up to `most` lines: returns
-  // their characters and sets `lines` to their number. line() shows the
-  // last lines.
-  std::size_t facesFromOneBased(std::string_view text, std::size_t most, std::size_t& lines);
 };
 
 // BYU, written by droskel and halvesk:
@@ -156,22 +129,6 @@ public:
   // "%d %d %d\n" with a, b, -c: a triangle whose vertices the source counts
   // from 1 like BYU (Amira surface). 1 2 3 -> 1 2 -3; a third number 0 stays 0.
   void polygonFromOneBased(int a, int b, int c);
-  // The same of plain numbers, from their text: the same bytes.
-  void polygonFromOneBased(PlainNumber a, PlainNumber b, PlainNumber c) {
-    char* at = plainnumber::write(begin().end(), a);
-    *at++ = ' ';
-    at = plainnumber::write(at, b);
-    *at++ = ' ';
-    *at++ = '-';
-    at = plainnumber::write(at, c);
-    *at++ = '\n';
-    end(at);
-  }
-  // The same of the lines of the common shape at the start of `text`
-  // (shared/formats/TriangleRun.h), from their text, up to `most` lines: returns
-  // their characters and sets `lines` to their number. line() shows the
-  // last lines.
-  std::size_t polygonsFromOneBased(std::string_view text, std::size_t most, std::size_t& lines);
   // "%d %d %d\n" with a + 1, b + 1, -(c + 1): a triangle whose vertices the
   // source counts from 0 (OFF). 0 1 2 -> 1 2 -3; a third number 0 gives -1.
   void polygonFromZeroBased(int a, int b, int c);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "amira/SurfaceRuns.h"
 #include "shared/frame/FileGuard.h"
-#include "shared/formats/SurfaceFormats.h"
 #include "shared/io/TextWriter.h"
 #include "tests/support/ExitStatus.h"
 #include "tests/support/TestFiles.h"
@@ -153,8 +153,8 @@ std::string trianglesWritten(const std::string& surface, Route route, bool byu) 
   EXPECT_EQ(reader.findCounts(), 0);
   bool read = true;
   std::string written = testfiles::written([&](TextWriter& out) {
-    OffWriter off(out);
-    ByuWriter polygons(out);
+    OffRunWriter off(out);
+    ByuRunWriter polygons(out);
     const auto take = [&](int, auto a, auto b, auto c) {
       if (byu) {
         polygons.polygonFromOneBased(a, b, c);

@@ -1,6 +1,6 @@
 // Plain numbers against the general "%d" scan (cscan::integer) and print
 // (cprint::d) that they stand in for.
-#include "shared/formats/PlainNumber.h"
+#include "amira/PlainNumber.h"
 
 #include <gtest/gtest.h>
 
