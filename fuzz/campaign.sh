@@ -2,7 +2,8 @@
 # Fuzzing campaign: fuzz/campaign.sh SECONDS [TARGET...]
 # Fuzzes each target (all of them when none is named) for SECONDS on
 # FUZZ_JOBS processes (default: every core), one target after the other,
-# starting from the kept corpus and seeds drawn from the command-line cases.
+# starting from the kept corpus and seeds drawn from the command-line cases
+# (a function-level target from its kept corpus alone).
 # Prints per target the CPU time used (fuzzer and forked processes), executions, coverage features and findings.
 # Afterwards the kept corpus fuzz/corpus/TARGET is the minimized union of
 # the old one and what the campaign found, inputs of up to FUZZ_KEPT_MAX
@@ -33,7 +34,10 @@ for name in "${targets[@]}"; do
   work=$build/campaign/$name
   rm -rf "$work/corpus" "$work/seeds"
   mkdir -p "$work/corpus" "$work/seeds" "$work/findings" "$fuzzdir/corpus/$name"
-  "$build/bin/fuzz_seeds" "$root/tests/cases" "$program" "$case" "$input" "$work/seeds" >/dev/null
+  # A function-level target (case "-") has no case to draw seeds from.
+  if [ "$case" != - ]; then
+    "$build/bin/fuzz_seeds" "$root/tests/cases" "$program" "$case" "$input" "$work/seeds" >/dev/null
+  fi
   echo "== $name: ${seconds}s on $jobs processes"
   # The CPU time of the fuzzer and the processes it forked, as the shell measures it.
   cpu=$({ TIMEFORMAT='%U %S'; time "$build/bin/fuzz_$name" "${FUZZ_LIMITS[@]}" -fork="$jobs" \

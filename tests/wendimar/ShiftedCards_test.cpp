@@ -14,7 +14,7 @@
 
 #include "shared/formats/CardColumns.h"
 #include "shared/formats/KeywordCards.h"
-#include "wendimar/SolidCards.h"
+#include "wendimar/SolidLayouts.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ std::string generalNode(const std::string& line, long long shift) {
 // Runs every fast path on `text` with `shift` and checks each against its
 // general path. `taken` lists the paths that must take the line ("solid",
 // "node", "shell", "copy"); the others may decline. Solid cards are also
-// given to a keyword::SolidCards after the card `before`, so in the
+// given to a keyword::SolidLayouts after the card `before`, so in the
 // layout of `before` when that is a card it takes: "solid" must be taken
 // there too. A line that wendimar passes over as a thickness line
 // (cardcolumns::decimalLineLength) must read as no shell card.
@@ -104,7 +104,7 @@ void expectLikeGeneral(const std::string& text, long long shift, const std::stri
   SCOPED_TRACE("\"" + text + "\" + " + std::to_string(shift) + " after \"" + before + "\"");
   const Input input = inputOf(text);
   const digitwords::DigitShift digitShift(shift);
-  keyword::SolidCards solids(digitShift);
+  keyword::SolidLayouts solids(digitShift);
   const Input beforeInput = inputOf(before);
   const auto inLayout = [&](const char* line, char*& out) { return solids.shift(line, out); };
   const std::string beforeResult = fastResult(beforeInput, inLayout);
@@ -263,7 +263,7 @@ TEST(ShiftedCards, CommonLinesLikeGeneralPath) {
 
 // Solid cards after a card of the same layout or nearly: a character that
 // another card has at the same place must be seen.
-TEST(ShiftedCards, SolidCardsInTheLayoutBefore) {
+TEST(SolidLayouts, CardsInTheLayoutBefore) {
   struct Row {
     const char* before;
     std::string text;
@@ -307,16 +307,16 @@ TEST(ShiftedCards, SolidCardsInTheLayoutBefore) {
 }
 
 // Solid cards of a few layouts, in runs and mixed, given to one
-// SolidCards: it learns layouts, uses them, and gives up learning for a
+// SolidLayouts: it learns layouts, uses them, and gives up learning for a
 // while where they change from card to card; whatever it does, each card
 // comes out as from shiftSolidCard.
-TEST(ShiftedCards, SolidCardsOverASequence) {
+TEST(SolidLayouts, CardsOverASequence) {
   std::mt19937 random(20261222);
   const long long shifts[] = {1000, -1, 1, 99999999, -99999999, 0};
   for (const long long shift : shifts) {
     SCOPED_TRACE(shift);
     const digitwords::DigitShift digitShift(shift);
-    keyword::SolidCards solids(digitShift);
+    keyword::SolidLayouts solids(digitShift);
     // Numbers of 1 to 8 digits for each field of each layout.
     std::vector<std::vector<unsigned>> layouts(4, std::vector<unsigned>(10));
     for (auto& layout : layouts) {
