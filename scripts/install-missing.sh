@@ -5,8 +5,9 @@
 # Wine, the aarch64 Linux cross compiler (its static C library comes with it)
 # and qemu-user's qemu-aarch64 to run its programs, Python (for the bad-input
 # matrix), for Debian's own python3 VTK, meshio and numpy (for the reader
-# checks), man (for the manual pages) and dpkg-shlibdeps (for the Debian
-# package); with --fuzz also clang and its libFuzzer and sanitizer runtimes.
+# checks), man (for the manual pages), mandoc (for the Windows zip's HTML
+# manual pages), dpkg-shlibdeps (for the Debian package) and lintian (to
+# check it); with --fuzz also clang and its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -26,7 +27,9 @@ for wanted in "$@"; do
         /usr/bin/python3 -c "import ${wanted_module%%:*}" 2>/dev/null || missing+=("${wanted_module#*:}")
       done
       command -v man >/dev/null || missing+=(man-db)
+      command -v mandoc >/dev/null || missing+=(mandoc)
       command -v dpkg-shlibdeps >/dev/null || missing+=(dpkg-dev)
+      command -v lintian >/dev/null || missing+=(lintian)
       ;;
     --fuzz)
       command -v clang++ >/dev/null || missing+=(clang)

@@ -76,6 +76,8 @@ bool sameLastPart(const std::string& first, const std::string& second) {
 
 }  // namespace
 
+const char* const kNullDevice = "NUL";
+
 void prepareConsole() {
   // Only a console has a code page; redirected output carries the UTF-8
   // bytes unchanged.
@@ -142,6 +144,8 @@ bool newFilePlace(const char* path, std::string& folder, std::string& last) {
 bool sameLastPart(const std::string& first, const std::string& second) { return first == second; }
 
 }  // namespace
+
+const char* const kNullDevice = "/dev/null";
 
 void prepareConsole() {}
 

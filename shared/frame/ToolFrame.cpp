@@ -28,6 +28,38 @@ void addRunFile(const char* path, bool output) {
   if (!known(path, output)) runFiles.push_back(RunFile{path, output});
 }
 
+// Between beginRun and the option scan, the first input that did not open:
+// its failure waits for the scan, which first looks whether the run asks for
+// its usage text (scanOptions).
+bool beforeScan = false;
+const char* putOffInput = nullptr;
+
+[[noreturn]] void failOpening(const char* path) {
+  std::printf("Failure opening file %s\n", path);
+  std::exit(-13);
+}
+
+// Ends the run at the failure put off, before anything else of the run
+// shows, as the run would have ended when that input did not open.
+void endAtPutOffInput() {
+  if (putOffInput != nullptr) failOpening(putOffInput);
+}
+
+bool isHelpFlag(const char* argument) {
+  return std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0 ||
+         std::strcmp(argument, "/?") == 0;
+}
+
+// A help flag as the first argument asks for the usage text when no file of
+// that name opens.
+bool asksForUsage(const char* first) {
+  if (!isHelpFlag(first)) return false;
+  std::FILE* file = std::fopen(first, "rb");
+  if (file == nullptr) return true;
+  std::fclose(file);
+  return false;
+}
+
 // A file that a repeated "-o" replaced: it is written no more.
 void forgetOutput(const char* path) {
   for (auto file = runFiles.begin(); file != runFiles.end(); ++file) {
@@ -42,6 +74,8 @@ void forgetOutput(const char* path) {
 
 void beginRun() {
   runFiles.clear();
+  beforeScan = true;
+  putOffInput = nullptr;
   prepareConsole();
   std::fputs("\n", stdout);
 }
@@ -57,6 +91,7 @@ void refuseSharedOutput(const char* path) {
   for (const RunFile& file : runFiles) {
     if (file.output && file.path == path) continue;  // this output, declared before
     if (!nameSameFile(file.path, path)) continue;
+    endAtPutOffInput();
     std::printf(file.output ? "Failure opening file %s: it is also an output file\n"
                             : "Failure opening file %s: it is also an input file\n",
                 path);
@@ -66,22 +101,26 @@ void refuseSharedOutput(const char* path) {
 
 std::FILE* openOrExit(const char* path, const char* mode) {
   const bool output = mode[0] == 'w';
-  if (output) refuseSharedOutput(path);
-  std::FILE* file = std::fopen(path, mode);
-  if (file == nullptr) {
-    std::printf("Failure opening file %s\n", path);
-    std::exit(-13);
+  if (output) {
+    endAtPutOffInput();
+    refuseSharedOutput(path);
   }
+  std::FILE* file = std::fopen(path, mode);
+  if (file == nullptr && !output && beforeScan) {
+    file = std::fopen(kNullDevice, "rb");
+    if (file != nullptr) {
+      if (putOffInput == nullptr) putOffInput = path;
+      return file;
+    }
+  }
+  if (file == nullptr) failOpening(path);
   // A file read back that the run wrote (a scratch file) stays an output.
   if (output || !known(path, true)) addRunFile(path, output);
   return file;
 }
 
 void reopenOrExit(std::FILE* file, const char* path, const char* mode) {
-  if (std::freopen(path, mode, file) == nullptr) {
-    std::printf("Failure opening file %s\n", path);
-    std::exit(-13);
-  }
+  if (std::freopen(path, mode, file) == nullptr) failOpening(path);
 }
 
 void printUsageLines(std::initializer_list<const char*> lines) {
@@ -221,6 +260,9 @@ void walkOptions(int argc, char** argv, int first, std::initializer_list<Option>
 
 void scanOptions(int argc, char** argv, int first, std::initializer_list<Option> options,
                  void (*printUsage)()) {
+  if (argc > 1 && asksForUsage(argv[1])) printUsage();
+  endAtPutOffInput();
+  beforeScan = false;
   // The outputs opened after the scan are known before "-o" opens its file.
   walkOptions(argc, argv, first, options, [](const Option& option, const char* value) {
     if (option.kind == Option::Kind::outputName && value != nullptr) {

@@ -70,6 +70,12 @@ bool checkLinks(const CaseFile& file, std::string& error) {
 
 }  // namespace
 
+std::vector<std::vector<std::string>> argumentsOfRuns(const CaseFile& file) {
+  std::vector<std::vector<std::string>> runs = {file.args};
+  runs.insert(runs.end(), file.moreArgs.begin(), file.moreArgs.end());
+  return runs;
+}
+
 bool isLink(const CaseSection& section) {
   return section.kind == "hardlink" || section.kind == "symlink";
 }
@@ -104,7 +110,7 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
   std::istringstream in(text);
   std::string line;
   CaseSection* section = nullptr;
-  bool crlf = false, noeol = false, escaped = false, sawStatus = false;
+  bool crlf = false, noeol = false, escaped = false, sawStatus = false, sawArgs = false;
   auto close = [&]() {
     if (section == nullptr) return true;
     if (isLink(*section) && !section->bytes.empty()) {
@@ -176,7 +182,12 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
     } else if (startsWith(line, "#")) {
       result.note += line + "\n";
     } else if (startsWith(line, "args:")) {
-      result.args = splitArgs(line.substr(5));
+      if (sawArgs) {
+        result.moreArgs.push_back(splitArgs(line.substr(5)));
+      } else {
+        result.args = splitArgs(line.substr(5));
+        sawArgs = true;
+      }
     } else if (startsWith(line, "memory:")) {
       result.memoryMb = std::stoi(line.substr(7));
     } else if (startsWith(line, "status windows:")) {
@@ -198,14 +209,21 @@ bool parseCase(const std::string& text, CaseFile& result, std::string& error) {
   return checkLinks(result, error);
 }
 
-std::string formatCase(const CaseFile& file) {
-  std::string text = file.note;
-  text += "args:";
-  for (const std::string& arg : file.args) {
+std::string formatArgs(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& arg : args) {
     const bool plain = !arg.empty() && arg.find_first_of(" \t'") == std::string::npos;
     text += " " + (plain ? arg : "'" + arg + "'");
   }
-  text += "\nstatus: " + std::to_string(file.status) + "\n";
+  return text;
+}
+
+std::string formatCase(const CaseFile& file) {
+  std::string text = file.note;
+  for (const std::vector<std::string>& args : argumentsOfRuns(file)) {
+    text += "args:" + formatArgs(args) + "\n";
+  }
+  text += "status: " + std::to_string(file.status) + "\n";
   if (file.hasWindowsStatus) text += "status windows: " + std::to_string(file.windowsStatus) + "\n";
   if (file.memoryMb != 0) text += "memory: " + std::to_string(file.memoryMb) + "\n";
   for (const CaseSection& section : file.sections) {

@@ -1,4 +1,5 @@
-// A command-line case: one run of one program, with its inputs and expected results.
+// A command-line case: a run of one program, with its inputs and expected
+// results; several args: lines are a table of runs that all show them.
 #pragma once
 
 #include <filesystem>
@@ -19,7 +20,10 @@ struct CaseSection {
 
 struct CaseFile {
   std::string note;
-  std::vector<std::string> args;
+  std::vector<std::string> args;  // the run's arguments, from its first args: line
+  // The arguments of more runs, one for each further args: line: a table of
+  // runs that all show the case's results.
+  std::vector<std::vector<std::string>> moreArgs;
   int status = 0;
   bool hasWindowsStatus = false;  // "status windows:": the status on Windows alone
   int windowsStatus = 0;
@@ -41,6 +45,9 @@ struct CaseInputs {
 };
 CaseInputs inputsOf(const CaseFile& file);
 
+// The arguments of every run of a case, its first args: line first.
+std::vector<std::vector<std::string>> argumentsOfRuns(const CaseFile& file);
+
 // Whether a section is a hard or a symbolic link.
 bool isLink(const CaseSection& section);
 
@@ -59,6 +66,9 @@ bool loadCase(const std::filesystem::path& path, CaseFile& result, std::string& 
 
 // The text of a .case file for `file`, as parseCase reads it back.
 std::string formatCase(const CaseFile& file);
+
+// The text after "args:" that splitArgs reads back as `args`.
+std::string formatArgs(const std::vector<std::string>& args);
 
 // Splits an args: line at blanks; single quotes group, '' is an empty one.
 std::vector<std::string> splitArgs(const std::string& line);

@@ -134,7 +134,6 @@ public:
     CaseFile kase;
     std::string error;
     ASSERT_TRUE(loadCase(casePath_, kase, error)) << error;
-    const fs::path testsDir = fs::path(CASES_DIR).parent_path();
 
     // The limit is one on the address space of the process the runner starts,
     // which under a launcher is the launcher's: Wine, and qemu-aarch64 with
@@ -144,35 +143,70 @@ public:
       GTEST_SKIP() << "a memory limit holds for the native programs alone: their launcher ("
                    << PROGRAM_LAUNCHER << ") itself needs more address space than the limit allows";
     }
+    // Each args: line is one run, and every run must show the case's results.
+    // An update takes them from the first run; the others are checked
+    // against what it wrote. A failed run ends the case, its folder kept.
+    const bool updating = std::getenv("UPDATE_CASES") != nullptr;
+    const std::vector<std::vector<std::string>> runs = argumentsOfRuns(kase);
+    for (std::size_t row = 0; row < runs.size(); ++row) {
+      const std::vector<std::string>& args = runs[row];
+      SCOPED_TRACE("the run of args:" + formatArgs(args));
+      if (updating && row == 0) {
+        // Cases state the native Linux programs' results; the other platforms'
+        // are derived, and a launched build's are checked against them.
+        ASSERT_FALSE(testrun::kLaunched) << "cases are updated from the native programs only";
+        ASSERT_TRUE(runAndUpdate(kase, args));
+        kase = CaseFile();
+        ASSERT_TRUE(loadCase(casePath_, kase, error)) << error;
+        continue;
+      }
+      if (!runAndCheck(kase, args)) return;
+    }
+  }
+
+private:
+  // The folder of a run and the files of its standard output and error.
+  fs::path runDir() const { return fs::path(WORK_DIR) / program_ / casePath_.stem(); }
+  fs::path stdoutPath() const { return runDir().string() + ".stdout"; }
+  fs::path stderrPath() const { return runDir().string() + ".stderr"; }
+
+  // Runs the program with `args` in a fresh folder laid out with the case's
+  // inputs; false when it did not exit normally.
+  bool run(const CaseFile& kase, const std::vector<std::string>& args, int& status) {
+    const fs::path dir = runDir();
+    const CaseInputs inputs = inputsOf(kase);
+    status = testrun::runProgram(dir, program_, args, stdoutPath(), stderrPath(),
+                                 memoryLimit(kase.memoryMb), [&] {
+                                   fs::remove_all(dir);
+                                   fs::create_directories(dir);
+                                   writeInputs(dir, inputs);
+                                 });
+    EXPECT_NE(status, -1) << "the program did not exit normally; the run is left in " << dir;
+    return status != -1;
+  }
+
+  bool runAndUpdate(const CaseFile& kase, const std::vector<std::string>& args) {
+    int status = 0;
+    if (!run(kase, args, status)) return false;
+    update(kase, inputsOf(kase), runDir(), readBytes(stdoutPath()), status,
+           fs::path(CASES_DIR).parent_path());
+    return true;
+  }
+
+  // Runs the program with `args` and compares what it did with the case;
+  // true when everything agreed (its folder is then removed).
+  bool runAndCheck(const CaseFile& kase, const std::vector<std::string>& args) {
     const std::vector<CaseSection> sections = sectionsFor(kase, program_, testrun::kTarget);
     std::set<std::string> expectedFiles;
     const CaseInputs inputs = inputsOf(kase);
     for (const CaseSection& section : sections) {
       if (!section.name.empty()) expectedFiles.insert(section.name);
     }
-
-    // Every attempt starts from a fresh folder.
-    const fs::path dir = fs::path(WORK_DIR) / program_ / casePath_.stem();
-    const fs::path stdoutPath = dir.string() + ".stdout";
-    const fs::path stderrPath = dir.string() + ".stderr";
-    const int status = testrun::runProgram(dir, program_, kase.args, stdoutPath, stderrPath,
-                                           memoryLimit(kase.memoryMb), [&] {
-                                             fs::remove_all(dir);
-                                             fs::create_directories(dir);
-                                             writeInputs(dir, inputs);
-                                           });
-    const std::string stderrText = readBytes(stderrPath);
-    ASSERT_NE(status, -1) << "the program did not exit normally; the run is left in " << dir;
-    const std::string actualStdout = readBytes(stdoutPath);
-    const std::string actualStderr = programStderr(stderrText, kase.memoryMb);
-
-    if (std::getenv("UPDATE_CASES") != nullptr) {
-      // Cases state the native Linux programs' results; the other platforms'
-      // are derived, and a launched build's are checked against them.
-      ASSERT_FALSE(testrun::kLaunched) << "cases are updated from the native programs only";
-      update(kase, inputs, dir, actualStdout, status, testsDir);
-      return;
-    }
+    const fs::path dir = runDir();
+    int status = 0;
+    if (!run(kase, args, status)) return false;
+    const std::string actualStdout = readBytes(stdoutPath());
+    const std::string actualStderr = programStderr(readBytes(stderrPath()), kase.memoryMb);
 
     bool passed = true;
     auto check = [&passed](bool ok) {
@@ -228,14 +262,14 @@ public:
     }
     if (passed) {
       fs::remove_all(dir);
-      fs::remove(stdoutPath);
-      fs::remove(stderrPath);
+      fs::remove(stdoutPath());
+      fs::remove(stderrPath());
     } else {
       ADD_FAILURE() << "the run is left in " << dir;
     }
+    return passed;
   }
 
-private:
   // Rewrites the expected sections from this run: inputs, links and Windows
   // results stay, every other file of the folder becomes an out section. A
   // result that held on Linux alone still does.
@@ -329,6 +363,23 @@ TEST(CaseFormat, LinkSectionsReadBackAsWritten) {
   EXPECT_TRUE(inputs.links.at("link.k").symbolic);
   EXPECT_EQ(inputs.links.at("link.k").target, "a.k");
   EXPECT_EQ(inputs.files.count("link.k"), 0u);
+}
+
+// Several args: lines are runs in their order; a case without one is one
+// run without arguments.
+TEST(CaseFormat, ArgsLinesAreRunsInOrder) {
+  const std::string text =
+      "# a table\nargs:\nargs: -h\nargs: 'two words' ''\nstatus: -1\n"
+      "-- stdout --\n\n";
+  CaseFile kase;
+  std::string error;
+  ASSERT_TRUE(parseCase(text, kase, error)) << error;
+  const std::vector<std::vector<std::string>> runs = {{}, {"-h"}, {"two words", ""}};
+  EXPECT_EQ(argumentsOfRuns(kase), runs);
+  EXPECT_EQ(formatCase(kase), text);
+  CaseFile bare;
+  ASSERT_TRUE(parseCase("status: 0\n", bare, error)) << error;
+  EXPECT_EQ(argumentsOfRuns(bare), std::vector<std::vector<std::string>>{{}});
 }
 
 TEST(CaseFormat, MalformedLinkSectionsAreRefused) {

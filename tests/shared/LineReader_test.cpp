@@ -336,7 +336,8 @@ TEST_F(LineReaderUtf16, EndsTheRunAtTheFirstRead) {
     testfiles::writeBytes(input, row.bytes);
     EXPECT_EXIT(
         {
-          std::freopen(messages.c_str(), "wb", stdout);  // the same line ends everywhere
+          // The same line ends everywhere.
+          ASSERT_NE(std::freopen(messages.c_str(), "wb", stdout), nullptr);
           std::FILE* output = std::fopen(out.c_str(), "wb");
           TextWriter writer(output, "out.k");
           writer.s("*NODE\n");

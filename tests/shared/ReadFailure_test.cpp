@@ -38,7 +38,7 @@ protected:
     const std::string input = (folder_ / "input.k").string();
     EXPECT_EXIT(
         {
-          std::freopen(messages.c_str(), "w", stdout);
+          ASSERT_NE(std::freopen(messages.c_str(), "w", stdout), nullptr);
           std::FILE* output = std::fopen(out.c_str(), "w");
           TextWriter writer(output, "out.k");
           writer.s("*NODE\n");
