@@ -56,7 +56,7 @@ bool writeFaces(HmasciiReader& reader, int count, OffWriter& off) {
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   int vertices = 0;   // 0: taken from the last node record's number
   int triangles = 0;  // 0: taken from the last triangle record's number

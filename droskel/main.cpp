@@ -68,7 +68,7 @@ bool writePolygons(ByuRunWriter& byu, SurfaceReader& surface, bool verbose) {
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   bool verbose = false;
   OutputFile output;

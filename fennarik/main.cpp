@@ -55,7 +55,7 @@ bool convertTetraRun(HmasciiReader& reader, int materialValue, TextWriter& out) 
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   int materialValue = 1;
   bool verbose = false;

@@ -62,7 +62,7 @@ bool convertFaces(LineReader& reader, ByuWriter& byu, int count) {
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   const char* offName = argv[1];
   bool verbose = false;

@@ -41,7 +41,7 @@ void writeNikeCard(TextWriter& out, const keyword::SixFieldNode& node, int first
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   const char* keywordName = argv[1];
   bool verbose = false;

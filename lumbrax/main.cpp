@@ -61,7 +61,7 @@ bool writeFaces(OffRunWriter& off, SurfaceReader& surface, bool verbose) {
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   bool verbose = false;
   OutputFile output;

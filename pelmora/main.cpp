@@ -66,7 +66,7 @@ bool misfitOf(long long number, std::string_view firstColumns, int part,
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 3) printUsage();
+  requireArguments(argc, argv, 3, printUsage);
 
   int shellNum = 1;
   int shellVal = 3;

@@ -114,7 +114,7 @@ int editListed(const WantedNumbers& wanted, ListedShells& shells, ShellEditor& e
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 3) printUsage();
+  requireArguments(argc, argv, 3, printUsage);
 
   ShellEdit edit;
   const char* keywordName = argv[1];

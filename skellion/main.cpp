@@ -53,7 +53,7 @@ std::int64_t copyNormals(LineReader& reader, TextWriter& out, bool verbose) {
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 3) printUsage();
+  requireArguments(argc, argv, 3, printUsage);
 
   const char* inputName = argv[1];
   const char* outputName = argv[2];

@@ -220,7 +220,7 @@ bool writeNewNodes(TextWriter& out, const NodeStore& store, int nodeNum, int tot
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 4) printUsage();
+  requireArguments(argc, argv, 4, printUsage);
 
   int totNum = 1;
   int nodeNum = 0;

@@ -31,7 +31,7 @@ namespace {
 
 int main(int argc, char** argv) {
   beginRun();
-  if (argc < 2) printUsage();
+  requireArguments(argc, argv, 2, printUsage);
 
   RenumberingOptions options;
   bool verbose = false;

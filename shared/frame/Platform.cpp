@@ -76,8 +76,6 @@ bool sameLastPart(const std::string& first, const std::string& second) {
 
 }  // namespace
 
-const char* const kNullDevice = "NUL";
-
 void prepareConsole() {
   // Only a console has a code page; redirected output carries the UTF-8
   // bytes unchanged.
@@ -144,8 +142,6 @@ bool newFilePlace(const char* path, std::string& folder, std::string& last) {
 bool sameLastPart(const std::string& first, const std::string& second) { return first == second; }
 
 }  // namespace
-
-const char* const kNullDevice = "/dev/null";
 
 void prepareConsole() {}
 

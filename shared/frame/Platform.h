@@ -15,7 +15,3 @@ void prepareConsole();
 // same last part in the same folder (on Windows in any letter case). Devices
 // such as /dev/null or NUL are no regular files and never meet.
 bool nameSameFile(const char* first, const char* second);
-
-// The device that reads as an empty file: "NUL" on Windows, "/dev/null"
-// elsewhere.
-extern const char* const kNullDevice;

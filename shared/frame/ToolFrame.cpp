@@ -28,21 +28,9 @@ void addRunFile(const char* path, bool output) {
   if (!known(path, output)) runFiles.push_back(RunFile{path, output});
 }
 
-// Between beginRun and the option scan, the first input that did not open:
-// its failure waits for the scan, which first looks whether the run asks for
-// its usage text (scanOptions).
-bool beforeScan = false;
-const char* putOffInput = nullptr;
-
 [[noreturn]] void failOpening(const char* path) {
   std::printf("Failure opening file %s\n", path);
   std::exit(-13);
-}
-
-// Ends the run at the failure put off, before anything else of the run
-// shows, as the run would have ended when that input did not open.
-void endAtPutOffInput() {
-  if (putOffInput != nullptr) failOpening(putOffInput);
 }
 
 bool isHelpFlag(const char* argument) {
@@ -74,8 +62,6 @@ void forgetOutput(const char* path) {
 
 void beginRun() {
   runFiles.clear();
-  beforeScan = true;
-  putOffInput = nullptr;
   prepareConsole();
   std::fputs("\n", stdout);
 }
@@ -91,7 +77,6 @@ void refuseSharedOutput(const char* path) {
   for (const RunFile& file : runFiles) {
     if (file.output && file.path == path) continue;  // this output, declared before
     if (!nameSameFile(file.path, path)) continue;
-    endAtPutOffInput();
     std::printf(file.output ? "Failure opening file %s: it is also an output file\n"
                             : "Failure opening file %s: it is also an input file\n",
                 path);
@@ -101,18 +86,8 @@ void refuseSharedOutput(const char* path) {
 
 std::FILE* openOrExit(const char* path, const char* mode) {
   const bool output = mode[0] == 'w';
-  if (output) {
-    endAtPutOffInput();
-    refuseSharedOutput(path);
-  }
+  if (output) refuseSharedOutput(path);
   std::FILE* file = std::fopen(path, mode);
-  if (file == nullptr && !output && beforeScan) {
-    file = std::fopen(kNullDevice, "rb");
-    if (file != nullptr) {
-      if (putOffInput == nullptr) putOffInput = path;
-      return file;
-    }
-  }
   if (file == nullptr) failOpening(path);
   // A file read back that the run wrote (a scratch file) stays an output.
   if (output || !known(path, true)) addRunFile(path, output);
@@ -121,6 +96,10 @@ std::FILE* openOrExit(const char* path, const char* mode) {
 
 void reopenOrExit(std::FILE* file, const char* path, const char* mode) {
   if (std::freopen(path, mode, file) == nullptr) failOpening(path);
+}
+
+void requireArguments(int argc, char** argv, int count, void (*printUsage)()) {
+  if (argc < count || asksForUsage(argv[1])) printUsage();
 }
 
 void printUsageLines(std::initializer_list<const char*> lines) {
@@ -260,9 +239,6 @@ void walkOptions(int argc, char** argv, int first, std::initializer_list<Option>
 
 void scanOptions(int argc, char** argv, int first, std::initializer_list<Option> options,
                  void (*printUsage)()) {
-  if (argc > 1 && asksForUsage(argv[1])) printUsage();
-  endAtPutOffInput();
-  beforeScan = false;
   // The outputs opened after the scan are known before "-o" opens its file.
   walkOptions(argc, argv, first, options, [](const Option& option, const char* value) {
     if (option.kind == Option::Kind::outputName && value != nullptr) {

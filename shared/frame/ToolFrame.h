@@ -16,12 +16,6 @@ void beginRun();
 // A path opened for reading is one of the run's inputs. One opened with a
 // mode that creates or truncates ("w...") is an output, and is refused as
 // refuseSharedOutput() says before anything is created.
-// An input that does not open between beginRun() and the option scan may be
-// the run's first argument asking for its usage text, which only the scan
-// knows: its failure is put off until the scan (see scanOptions), and until
-// then it reads as the null device. A run that opens an output, or finds a
-// clash of files, before its scan ends at the first failure put off, just
-// as it would have ended at once; so does a scan that prints no usage text.
 std::FILE* openOrExit(const char* path, const char* mode);
 // Reopens the stream `file` of `path` with another mode (the same stream
 // object, so its guard stays). On failure prints "Failure opening file %s\n"
@@ -50,6 +44,11 @@ void refuseSharedOutput(const char* path);
 // Prints each line of a usage text in order and ends the program with status
 // -1. A program's printUsage is one call of this with its lines.
 [[noreturn]] void printUsageLines(std::initializer_list<const char*> lines);
+// Ends the run through printUsage when the command line holds fewer than
+// `count` arguments (the program's name included), and when its first
+// argument is "-h", "--help" or "/?" and names no file that opens: a file of
+// that name is an input like any other.
+void requireArguments(int argc, char** argv, int count, void (*printUsage)());
 
 // The output file that "-o" names, or the default one opened after the scan.
 // A repeated "-o" opens every file it names; the earlier ones stay open,
@@ -109,11 +108,6 @@ Option outputOption(OutputFile& output, const char* mode = "wt");
 // names; a value option takes the next argument whatever it holds (and ends
 // the run through the usage text when there is none); unknown arguments are
 // skipped; a repeated option is taken again and its last value wins.
-// Before it, a run whose first argument (argv[1]) is "-h", "--help" or "/?"
-// and names no file that opens gets the usage text, as a missing argument
-// does; a file of that name is an input like any other. Otherwise the first
-// input that did not open (openOrExit) ends the run here with its failure.
-// The programs open only inputs before the scan, and read none of them.
 void scanOptions(int argc, char** argv, int first, std::initializer_list<Option> options,
                  void (*printUsage)());
 
