@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "amira/HmasciiReader.h"
-#include "shared/frame/FileGuard.h"
 #include "shared/formats/SurfaceFormats.h"
-#include "shared/io/TextWriter.h"
+#include "shared/frame/FileGuard.h"
 #include "shared/frame/ToolFrame.h"
+#include "shared/io/TextWriter.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "amira/HmasciiReader.h"
-#include "shared/frame/FileGuard.h"
 #include "shared/formats/KeywordCards.h"
-#include "shared/io/TextWriter.h"
+#include "shared/frame/FileGuard.h"
 #include "shared/frame/ToolFrame.h"
+#include "shared/io/TextWriter.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/numbers/CScan.h"
-#include "shared/frame/FileGuard.h"
-#include "shared/io/LineReader.h"
 #include "shared/formats/SurfaceFormats.h"
-#include "shared/io/TextWriter.h"
+#include "shared/frame/FileGuard.h"
 #include "shared/frame/ToolFrame.h"
+#include "shared/io/LineReader.h"
+#include "shared/io/TextWriter.h"
+#include "shared/numbers/CScan.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/frame/FileGuard.h"
 #include "shared/formats/KeywordCards.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/frame/ToolFrame.h"
 #include "shared/io/LineCopy.h"
 #include "shared/io/LineReader.h"
 #include "shared/io/RecordText.h"
 #include "shared/io/TextWriter.h"
-#include "shared/frame/ToolFrame.h"
 
 namespace {
 

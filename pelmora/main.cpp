@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "shared/numbers/CPrint.h"
-#include "shared/numbers/CountingText.h"
-#include "shared/frame/FileGuard.h"
 #include "shared/formats/FixedColumns.h"
 #include "shared/formats/IndexListReader.h"
 #include "shared/formats/KeywordCards.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/frame/ToolFrame.h"
 #include "shared/io/LineReader.h"
 #include "shared/io/TextWriter.h"
-#include "shared/frame/ToolFrame.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/numbers/CountingText.h"
 
 namespace {
 

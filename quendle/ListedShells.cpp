@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/numbers/CScan.h"
 #include "shared/formats/KeywordCards.h"
+#include "shared/numbers/CScan.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "shared/numbers/CPrint.h"
 #include "shared/formats/KeywordCards.h"
+#include "shared/numbers/CPrint.h"
 
 namespace {
 

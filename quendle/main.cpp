@@ -7,13 +7,13 @@
 #include "quendle/ListedShells.h"
 #include "quendle/ShellEditor.h"
 #include "quendle/WantedNumbers.h"
-#include "shared/numbers/CPrint.h"
-#include "shared/frame/FileGuard.h"
 #include "shared/formats/IndexListReader.h"
 #include "shared/formats/KeywordCards.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/frame/ToolFrame.h"
 #include "shared/io/LineReader.h"
 #include "shared/io/TextWriter.h"
-#include "shared/frame/ToolFrame.h"
+#include "shared/numbers/CPrint.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "shared/frame/FileGuard.h"
+#include "shared/frame/ToolFrame.h"
 #include "shared/io/LineReader.h"
 #include "shared/io/TextWriter.h"
-#include "shared/frame/ToolFrame.h"
 #include "skellion/ValueGroups.h"
 #include "skellion/ValuePlacement.h"
 

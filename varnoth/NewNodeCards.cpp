@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "shared/numbers/CPrint.h"
 #include "shared/io/RecordText.h"
+#include "shared/numbers/CPrint.h"
 #include "varnoth/TextSlot.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "shared/numbers/CPrint.h"
 #include "shared/io/TextWriter.h"
+#include "shared/numbers/CPrint.h"
 #include "shared/numbers/CountingText.h"
 #include "varnoth/LayerNumbers.h"
 

@@ -2,15 +2,15 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shared/numbers/CPrint.h"
-#include "shared/numbers/CScan.h"
-#include "shared/frame/FileGuard.h"
 #include "shared/formats/IndexListReader.h"
 #include "shared/formats/KeywordCards.h"
+#include "shared/frame/FileGuard.h"
+#include "shared/frame/ToolFrame.h"
 #include "shared/io/LineReader.h"
 #include "shared/io/StreamScanner.h"
 #include "shared/io/TextWriter.h"
-#include "shared/frame/ToolFrame.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/numbers/CScan.h"
 #include "shared/numbers/CountingText.h"
 #include "varnoth/NewNodeCards.h"
 #include "varnoth/NodeStore.h"

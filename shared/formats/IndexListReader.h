@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "shared/numbers/CScan.h"
 #include "shared/bits/DigitWords.h"
 #include "shared/io/LineReader.h"
+#include "shared/numbers/CScan.h"
 
 // Turns an index list into shell numbers, one per call of next(), expanding
 // ranges. Lines before the first line that begins with a number ("%d" reads

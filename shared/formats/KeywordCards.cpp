@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shared/numbers/CPrint.h"
-#include "shared/numbers/CScan.h"
-#include "shared/formats/CardColumns.h"
 #include "shared/bits/DigitWords.h"
+#include "shared/formats/CardColumns.h"
 #include "shared/formats/FixedColumns.h"
 #include "shared/io/RecordText.h"
+#include "shared/numbers/CPrint.h"
+#include "shared/numbers/CScan.h"
 
 namespace keyword {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "shared/numbers/CScan.h"
 #include "shared/formats/FixedColumns.h"
 #include "shared/io/LineReader.h"
 #include "shared/io/TextWriter.h"
+#include "shared/numbers/CScan.h"
 
 namespace keyword {
 

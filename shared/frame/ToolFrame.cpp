@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "shared/frame/Platform.h"
 #include "shared/numbers/CPrint.h"
 #include "shared/numbers/CScan.h"
-#include "shared/frame/Platform.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "shared/numbers/CScan.h"
 #include "shared/io/LineReader.h"
+#include "shared/numbers/CScan.h"
 
 // Reads "%s" and "%lf" from a stream as fscanf does: white space, line ends
 // included, separates the fields, so a line may hold any number of them.

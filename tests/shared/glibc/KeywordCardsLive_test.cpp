@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/formats/KeywordCards.h"
 #include "shared/numbers/CScan.h"
 #include "shared/numbers/CountingText.h"
-#include "shared/formats/KeywordCards.h"
 #include "tests/support/Escaped.h"
 #include "tests/support/TestFiles.h"
 
