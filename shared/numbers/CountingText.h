@@ -19,7 +19,7 @@ public:
   // `tail`, of at most room(0, 20) characters.
   explicit CountingText(int width = 0, std::string_view tail = {})
       : width_(width), tailSize_(tail.size()) {
-    std::memcpy(tail_, tail.data(), tail.size());
+    tail.copy(tail_, tail.size());
   }
 
   // The text of `value` and the tail; the view is valid until the next call.
