@@ -17,16 +17,23 @@ namespace {
       "Converts an amira surface file to a byu file\n",
       "Usage: droskel [surface file (.surf)] [OPTIONS]\n",
       "\nOPTIONS:\n",
-      "  -o <outfile (.byu)> = output byu file name; default 'out.byu'\n",
-      "  -print              = print debugging progress messages to screen\n",
+      "  -o <outfile (.byu)>     = output byu file name; default 'out.byu'\n",
+      "  -patch <patchNum (int)> = patch whose triangles to convert, counted from 1, or 0 for "
+      "every patch; default '1'\n",
+      "  -print                  = print debugging progress messages to screen\n",
   });
 }
 
-void writeHeader(ByuWriter& byu, const SurfaceReader& surface, bool verbose) {
-  byu.headerLine(surface.vertices(), surface.triangles(), surface.edges());
-  if (verbose) printProgress("printing header line %d/%d    : ", 1, 2, byu.line());
-  byu.partLine(surface.triangles());
-  if (verbose) printProgress("printing header line %d/%d    : ", 2, 2, byu.line());
+// The header line, then one part line per patch served.
+void writeHeader(ByuWriter& byu, SurfaceReader& surface, bool verbose) {
+  const int lines = 1 + surface.patches();
+  byu.headerLine(surface.patches(), surface.vertices(), surface.triangles(), surface.edges());
+  if (verbose) printProgress("printing header line %d/%d    : ", 1, lines, byu.line());
+  int line = 1;
+  surface.readPatchRanges([&](long long first, long long last) {
+    byu.partLine(first, last);
+    if (verbose) printProgress("printing header line %d/%d    : ", ++line, lines, byu.line());
+  });
 }
 
 // "%e %e %e": three reals, each stored in single precision; the rest is
@@ -71,17 +78,24 @@ int main(int argc, char** argv) {
   requireArguments(argc, argv, 2, printUsage);
 
   bool verbose = false;
+  int patch = 1;
   OutputFile output;
 
   const char* surfaceName = argv[1];
   FileGuard surfaceFile(openOrExit(surfaceName, "rt"));
   declareOutput(kVertexBufferName);
-  scanOptions(argc, argv, 2, {outputOption(output), flagOption("-print", verbose)}, printUsage);
+  scanOptions(argc, argv, 2,
+              {outputOption(output),
+               intOption("-patch", patch, nullptr, "entered invalid patch number\n", nullptr, 0),
+               flagOption("-print", verbose)},
+              printUsage);
   FileGuard outFile(openDefaultOutput(output, "out.byu", "writing to file : out.byu\n"));
 
   std::printf("converting from file: %s\n\n", surfaceName);
-  SurfaceReader surface(surfaceFile.get(), surfaceName, verbose);
-  if (const int status = surface.findCounts(); status != 0) return status;
+  SurfaceReader surface(surfaceFile.get(), surfaceName, verbose, patch);
+  // -9, as for a triangle line that cannot be read, where a binary file's
+  // triangles cannot be reached.
+  if (const int status = surface.findCounts(-9); status != 0) return status;
 
   TextWriter out(outFile.get(), output.name);
   ByuRunWriter byu(out);

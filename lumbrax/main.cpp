@@ -16,8 +16,10 @@ namespace {
       "Converts an amira surface file to an off file\n",
       "Usage: lumbrax [surface file (.surf)] [OPTIONS]\n",
       "\nOPTIONS:\n",
-      "  -o <outfile (.off)> = output off file name; default 'out.off'\n",
-      "  -print              = print debugging progress messages to screen\n",
+      "  -o <outfile (.off)>     = output off file name; default 'out.off'\n",
+      "  -patch <patchNum (int)> = patch whose triangles to convert, counted from 1, or 0 for "
+      "every patch; default '1'\n",
+      "  -print                  = print debugging progress messages to screen\n",
   });
 }
 
@@ -64,17 +66,24 @@ int main(int argc, char** argv) {
   requireArguments(argc, argv, 2, printUsage);
 
   bool verbose = false;
+  int patch = 1;
   OutputFile output;
 
   const char* surfaceName = argv[1];
   FileGuard surfaceFile(openOrExit(surfaceName, "rt"));
   declareOutput(kVertexBufferName);
-  scanOptions(argc, argv, 2, {outputOption(output), flagOption("-print", verbose)}, printUsage);
+  scanOptions(argc, argv, 2,
+              {outputOption(output),
+               intOption("-patch", patch, nullptr, "entered invalid patch number\n", nullptr, 0),
+               flagOption("-print", verbose)},
+              printUsage);
   FileGuard outFile(openDefaultOutput(output, "out.off", "writing to file : out.off\n"));
 
   std::printf("converting from file: %s\n\n", surfaceName);
-  SurfaceReader surface(surfaceFile.get(), surfaceName, verbose);
-  if (const int status = surface.findCounts(); status != 0) return status;
+  SurfaceReader surface(surfaceFile.get(), surfaceName, verbose, patch);
+  // -8, as for a triangle line that cannot be read, where a binary file's
+  // triangles cannot be reached.
+  if (const int status = surface.findCounts(-8); status != 0) return status;
 
   TextWriter out(outFile.get(), output.name);
   OffRunWriter off(out);

@@ -12,12 +12,12 @@ void OffWriter::vertex(double x, double y, double z) {
   end(begin().f(x, 6).c(' ').f(y, 6).c(' ').f(z, 6).c('\n'));
 }
 
-void ByuWriter::headerLine(int vertices, int triangles, long long entries) {
-  end(begin().s("1  ").d(vertices).s("  ").d(triangles).s("  ").d(entries).c('\n'));
+void ByuWriter::headerLine(int parts, int vertices, int triangles, long long entries) {
+  end(begin().d(parts).s("  ").d(vertices).s("  ").d(triangles).s("  ").d(entries).c('\n'));
 }
 
-void ByuWriter::partLine(int triangles) {
-  end(begin().s("1  ").d(triangles).c('\n'));
+void ByuWriter::partLine(long long first, long long last) {
+  end(begin().d(first).s("  ").d(last).c('\n'));
 }
 
 void ByuWriter::vertexSingle(float x, float y, float z) {

@@ -1,4 +1,5 @@
-// The OFF and BYU polygon files that the suite writes: one triangle surface, one part.
+// The OFF and BYU polygon files that the suite writes: one triangle surface,
+// in one part, or in one part a patch (droskel's every patch).
 #pragma once
 
 #include <cstddef>
@@ -108,6 +109,8 @@ public:
 //   "1  %d\n"                  partLine: first polygon 1, last polygon T
 //   V vertex lines             vertexSingle or vertex
 //   T lines "%d %d %d\n"       polygonFromOneBased or polygonFromZeroBased
+// droskel's every patch has the part count first in the header line and
+// one part line "%d  %d\n" per part, its first and last polygon.
 // The exponent fields always have three exponent digits (1.500000e+000).
 class ByuWriter : public PolygonLineWriter {
 public:
@@ -116,9 +119,16 @@ public:
   // "1  %d  %d  %d\n" with 1 part, V, T and the polygon list entries, two
   // blanks between the numbers. entries: E from droskel, the OFF file's third
   // count from halvesk.
-  void headerLine(int vertices, int triangles, long long entries);
+  void headerLine(int vertices, int triangles, long long entries) {
+    headerLine(1, vertices, triangles, entries);
+  }
+  // The same with `parts` parts in place of 1.
+  void headerLine(int parts, int vertices, int triangles, long long entries);
   // "1  %d\n" with T: the one part runs from polygon 1 to polygon T.
-  void partLine(int triangles);
+  void partLine(int triangles) { partLine(1, triangles); }
+  // "%d  %d\n": a part of the polygons first to last (none when last is
+  // first - 1).
+  void partLine(long long first, long long last);
   // " %10.6e %10.6e %10.6e \n" of single-precision values, widened to double
   // for printing: a blank before each value and a trailing blank before the
   // line end (" 5.000000e-001 1.000000e+000 2.000000e+000 \n"). droskel's.

@@ -30,6 +30,7 @@ std::size_t LineReader::read(char* at, std::size_t size) {
 // Drops what was read ahead; the stream's position is where reading resumes.
 void LineReader::forget() {
   size_ = begin_ = blockBase_ = 0;
+  streamChars_ = markChars_ = 0;
   atEnd_ = false;
   std::fgetpos(file_, &blockPos_);
 }
@@ -91,6 +92,7 @@ bool LineReader::fill() {
   std::fgetpos(file_, &blockPos_);
   const std::size_t got = read(data_.get() + size_, want);
   size_ += got;
+  streamChars_ += got;
   if (got < want) atEnd_ = true;
   blockAtFileStart_ = atFileStart_;
   std::size_t mark = 0;
@@ -98,6 +100,7 @@ bool LineReader::fill() {
     atFileStart_ = false;
     mark = byteOrderMarkLength(std::string_view(data_.get() + begin_, got));
     begin_ += mark;
+    markChars_ = mark;
   }
   return got > mark;
 }
@@ -168,6 +171,20 @@ bool LineReader::nextLines(std::string_view& lines, std::size_t most, std::size_
   }
   lines = ahead.substr(0, length);
   begin_ += length;
+  return true;
+}
+
+bool LineReader::nextRecords(std::size_t size, std::size_t most, std::string_view& records,
+                             std::size_t& count) {
+  // A record cut by the block's end is completed from the next block: its
+  // start is moved to the front and stays before the new block.
+  while (size_ - begin_ < size) {
+    if (!fill()) return false;
+  }
+  const std::size_t whole = (size_ - begin_) / size;
+  count = whole < most ? whole : most;
+  records = std::string_view(data_.get() + begin_, count * size);
+  begin_ += count * size;
   return true;
 }
 

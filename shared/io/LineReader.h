@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,14 @@ public:
   // how many the text holds. For a copy of a number of lines that looks at
   // none of them.
   bool nextLines(std::string_view& lines, std::size_t most, std::size_t& count);
+  // The next bytes as they lie in the file, in whole records of `size`
+  // bytes (1 or more): every whole record left in the block read last, up
+  // to `most` (at least 1), the next block read first when less than one
+  // record is left. For a binary block between text lines, which go on
+  // right after it. False when the file ends before a whole record, with
+  // `records` unchanged; the view stays valid as next()'s does.
+  bool nextRecords(std::size_t size, std::size_t most, std::string_view& records,
+                   std::size_t& count);
 
   // The text read ahead of the lines taken so far: the next line, or its
   // start, and what follows it in the block read last. Empty when the block
@@ -108,6 +117,15 @@ public:
   // Takes the first `size` characters of unread() (at most all of it) as
   // read: the next line starts after them.
   void skip(std::size_t size) { begin_ += size; }
+
+  // The characters taken from the file up to the line that the next call
+  // to next() returns, counted from the start of the file (a byte order
+  // mark there not among them) or from the last seek(). Reading as many
+  // again after rewind() comes back to that line, in text mode too, where
+  // on Windows a stream position taken after reading ahead is not exact
+  // (the C library counts a CR for every LF read ahead, as if each line
+  // ended in CR LF).
+  std::uint64_t consumed() const { return streamChars_ - markChars_ - (size_ - begin_); }
 
   // The position of the line that the next call to next() returns.
   Position tell() const;
@@ -150,6 +168,10 @@ private:
   std::size_t begin_ = 0;      // start of the next line in data_
   std::fpos_t blockPos_{};     // stream position of the last block read
   std::size_t blockBase_ = 0;  // where that block starts in data_
+  // The characters read from the stream since forget(), and of them those
+  // of a byte order mark passed over.
+  std::uint64_t streamChars_ = 0;
+  std::size_t markChars_ = 0;
   bool atEnd_ = false;
   bool marked_;                 // the start of the file may hold a byte order mark
   bool atFileStart_;            // the next block read is that start

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "amira/SurfaceRuns.h"
@@ -82,7 +86,7 @@ TEST_F(SurfaceReaderTest, ReadsRealSurfaceFiles) {
     FileGuard input(std::fopen(path.string().c_str(), "rt"));
     SurfaceReader reader(input.get(), "mesh.surf", false);
     testing::internal::CaptureStdout();
-    const int status = reader.findCounts();
+    const int status = reader.findCounts(-8);
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_EQ(status, 0) << row.file;
     EXPECT_EQ(reader.vertices(), row.vertices) << row.file;
@@ -126,7 +130,7 @@ TEST_F(SurfaceReaderTest, LongLinesAreOneLine) {
   FileGuard input(std::fopen("long.surf", "rt"));
   SurfaceReader reader(input.get(), "mesh.surf", false);
   testing::internal::CaptureStdout();
-  ASSERT_EQ(reader.findCounts(), 0);
+  ASSERT_EQ(reader.findCounts(-8), 0);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(reader.vertices(), 2);
   EXPECT_EQ(reader.triangles(), 1);
@@ -144,13 +148,13 @@ TEST_F(SurfaceReaderTest, LongLinesAreOneLine) {
 enum class Route { kRuns, kLines, kOneAtATime };
 
 // What OFF (or BYU) gets of the triangle lines of `surface` by a route, and
-// whether all T were read.
-std::string trianglesWritten(const std::string& surface, Route route, bool byu) {
+// whether all T were read; of the patch `patch` (0: every patch).
+std::string trianglesWritten(const std::string& surface, Route route, bool byu, int patch = 1) {
   writeBytes("part.surf", surface);
   FileGuard input(std::fopen("part.surf", "rt"));
-  SurfaceReader reader(input.get(), "part.surf", route == Route::kLines);
+  SurfaceReader reader(input.get(), "part.surf", route == Route::kLines, patch);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(reader.findCounts(), 0);
+  EXPECT_EQ(reader.findCounts(-8), 0);
   bool read = true;
   std::string written = testfiles::written([&](TextWriter& out) {
     OffRunWriter off(out);
@@ -286,6 +290,127 @@ TEST_F(SurfaceReaderTest, ReadTrianglesWritesWhatTheGeneralPathWrites) {
   }
 }
 
+// Every patch alone and all of them (0), by every route, give the bytes of
+// the general path: the patches of stretches longer than a run, of lines
+// of every form, of one line and of none, a count that is negative, count
+// lines among other header lines, a patch whose count is less than its
+// lines (the next count line is searched for after its T-th line) and the
+// input's end inside the last one.
+TEST_F(SurfaceReaderTest, EveryPatchByEveryRouteGivesTheGeneralPathsBytes) {
+  std::mt19937 random(11);
+  const auto patchOf = [&](int lines, int count) {
+    std::string text = "}\n{\n\tInnerRegion Inside\n\tTriangles " + std::to_string(count) + "\n";
+    for (int k = 0; k < lines; ++k) {
+      text += k % 17 == 5 ? kTriangleForms[static_cast<std::size_t>(k) % std::size(kTriangleForms)]
+                          : randomTriangleLine(random, false);
+    }
+    return text;
+  };
+  const std::string surface = "Vertices 1\n\t0 0 0\nPatches 6\n" + patchOf(300, 300) +
+                              patchOf(0, 0) + patchOf(1, 1) + patchOf(0, -4) + patchOf(120, 60) +
+                              patchOf(40, 45);
+  for (const bool byu : {false, true}) {
+    SCOPED_TRACE(byu ? "BYU" : "OFF");
+    std::string everyPatch;
+    for (int patch = 1; patch <= 6; ++patch) {
+      const std::string expected = trianglesWritten(surface, Route::kOneAtATime, byu, patch);
+      EXPECT_TRUE(trianglesWritten(surface, Route::kRuns, byu, patch) == expected) << patch;
+      EXPECT_TRUE(trianglesWritten(surface, Route::kLines, byu, patch) == expected) << patch;
+      everyPatch += expected.substr(0, expected.rfind('<'));
+    }
+    // The last patch's lines end before its count: the walk over every
+    // patch fails there as the last patch alone does.
+    everyPatch += "<failed>";
+    EXPECT_TRUE(trianglesWritten(surface, Route::kRuns, byu, 0) == everyPatch);
+    EXPECT_TRUE(trianglesWritten(surface, Route::kLines, byu, 0) == everyPatch);
+  }
+}
+
+// The byte order's words of a number, as a binary surface holds it.
+std::string word(std::uint32_t value, bool little) {
+  std::string bytes(4, '\0');
+  for (int k = 0; k < 4; ++k) {
+    const auto byte = static_cast<char>(value >> (8 * (little ? k : 3 - k)) & 0xFF);
+    bytes[static_cast<std::size_t>(k)] = byte;
+  }
+  return bytes;
+}
+
+// The scientific text of fewest digits that reads back to `value`.
+std::string shortestScientific(float value) {
+  char text[32];
+  for (int digits = 0;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) return text;
+  }
+}
+
+// A binary surface in either byte order: every vertex line is a tab and the
+// three values, each a text that reads back to the same float (its sign
+// too) and no longer than the shortest scientific one, and the triangles
+// are the integers as written; random bit patterns of every finite float
+// and integer, with the edges of their ranges.
+TEST_F(SurfaceReaderTest, BinaryNumbersGiveShortestTextsAndTheirIntegers) {
+  std::mt19937 random(7);
+  std::vector<std::uint32_t> reals = {0,           0x80000000u, 1,           0x807FFFFFu,
+                                      0x7F7FFFFFu, 0xFF7FFFFFu, 0x00800000u, 0x3F800000u,
+                                      0x3DCCCCCDu, 0x3F0D0A1Au};
+  while (reals.size() < 3000) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(random());
+    if ((bits >> 23 & 0xFF) != 0xFF) reals.push_back(bits);
+  }
+  std::vector<std::uint32_t> integers = {0, 1, 10, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+  while (integers.size() < 300) integers.push_back(static_cast<std::uint32_t>(random()));
+  for (const bool little : {false, true}) {
+    SCOPED_TRACE(little ? "little-endian" : "big-endian");
+    std::string surface = std::string("# HyperSurface 0.1 BINARY") +
+                          (little ? "-LITTLE-ENDIAN" : "") + "\nVertices " +
+                          std::to_string(reals.size() / 3) + "\n";
+    for (const std::uint32_t bits : reals) surface += word(bits, little);
+    surface += "\nTriangles " + std::to_string(integers.size() / 3) + "\n";
+    for (const std::uint32_t value : integers) surface += word(value, little);
+    writeBytes("part.surf", surface + "\n");
+    FileGuard input(std::fopen("part.surf", "rt"));
+    SurfaceReader reader(input.get(), "part.surf", false);
+    testing::internal::CaptureStdout();
+    const int status = reader.findCounts(-8);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0);
+
+    std::istringstream buffer(readBytes(kVertexBufferName));
+    std::size_t at = 0;
+    for (std::string line; std::getline(buffer, line);) {
+      ASSERT_EQ(line.substr(0, 1), "\t");
+      std::istringstream texts(line.substr(1));
+      for (std::string text; std::getline(texts, text, ' '); ++at) {
+        ASSERT_LT(at, reals.size());
+        float expected = 0;
+        std::memcpy(&expected, &reals[at], sizeof expected);
+        const float read = std::strtof(text.c_str(), nullptr);
+        std::uint32_t readBits = 0;
+        std::memcpy(&readBits, &read, sizeof readBits);
+        EXPECT_EQ(readBits, reals[at]) << text;
+        EXPECT_LE(text.size(), shortestScientific(expected).size()) << text;
+      }
+    }
+    EXPECT_EQ(at, reals.size());
+
+    std::vector<std::uint32_t> taken;
+    testing::internal::CaptureStdout();
+    const bool read = reader.readTriangles(
+        [&](int, auto a, auto b, auto c) {
+          // A text file's plain numbers come as PlainNumber; a binary file's as int.
+          if constexpr (std::is_same_v<decltype(a), int>) {
+            for (const int value : {a, b, c}) taken.push_back(static_cast<std::uint32_t>(value));
+          }
+        },
+        [](std::string_view, std::size_t, std::size_t& lines) { return lines = 0; });
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(read);
+    EXPECT_EQ(taken, integers);
+  }
+}
+
 // A vertex buffer that cannot be written (a full disk) ends the search with
 // -14 and its message, instead of serving lost vertex lines later.
 TEST_F(SurfaceReaderTest, VertexBufferWriteFailure) {
@@ -298,7 +423,7 @@ TEST_F(SurfaceReaderTest, VertexBufferWriteFailure) {
   FileGuard input(std::fopen("full.surf", "rt"));
   SurfaceReader reader(input.get(), "mesh.surf", false);
   testing::internal::CaptureStdout();
-  const int status = reader.findCounts();
+  const int status = reader.findCounts(-8);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "vertices: 5000\nFailure writing file buffer.txt\n");
   EXPECT_EQ(status, -14);
@@ -312,7 +437,7 @@ TEST_F(SurfaceReaderTest, VertexBufferCannotBeCreated) {
       {
         FileGuard input(std::fopen("part.surf", "rt"));
         SurfaceReader reader(input.get(), "mesh.surf", false);
-        reader.findCounts();
+        reader.findCounts(-8);
       },
       testfiles::exitedWith(-13), "");
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Every BYU file the suite writes, read with VTK's vtkBYUReader: as many
-points and triangles as the header says, each point as its line says in
-single precision (as VTK stores it), each triangle with its vertices."""
+"""Every BYU file the suite writes, read with VTK's vtkBYUReader part by part
+(its PartNumber): as many points as the header says, each point as its line
+says in single precision (as VTK stores it), and the triangles of each part
+line, each with its vertices."""
 import reader_check
 from our_text import byu_surface
 
@@ -13,19 +14,23 @@ np = reader_check.np
 
 
 def check(path):
-    points, triangles = byu_surface(path, reader_check.float32_of)
-    reader = vtkBYUReader()
-    reader.SetGeometryFileName(path)
-    reader.Update()
-    surface = reader.GetOutput()
-    read_points = surface.GetPoints()
-    reader_check.same("points", vtk_to_numpy(read_points.GetData()) if read_points else [],
-                      points, "vtkBYUReader")
-    polygons = surface.GetPolys()
-    sizes = np.diff(vtk_to_numpy(polygons.GetOffsetsArray()))
-    reader_check.same("polygon sizes", sizes, [3] * len(triangles), "vtkBYUReader")
-    reader_check.same("triangles", vtk_to_numpy(polygons.GetConnectivityArray()).reshape(-1, 3),
-                      triangles, "vtkBYUReader")
+    points, triangles, parts = byu_surface(path, reader_check.float32_of)
+    for number, (first, last) in enumerate(parts, 1):
+        reader = vtkBYUReader()
+        reader.SetGeometryFileName(path)
+        reader.SetPartNumber(number)
+        reader.Update()
+        surface = reader.GetOutput()
+        read_points = surface.GetPoints()
+        name = f"vtkBYUReader, part {number}"
+        reader_check.same("points", vtk_to_numpy(read_points.GetData()) if read_points else [],
+                          points, name)
+        polygons = surface.GetPolys()
+        ours = triangles[first - 1:last]
+        sizes = np.diff(vtk_to_numpy(polygons.GetOffsetsArray()))
+        reader_check.same("polygon sizes", sizes, [3] * len(ours), name)
+        reader_check.same("triangles", vtk_to_numpy(polygons.GetConnectivityArray()).reshape(-1, 3),
+                          ours, name)
 
 
 if __name__ == "__main__":

@@ -100,20 +100,25 @@ def off_surface(path):
 
 
 def byu_surface(path, real):
-    """Vertices and triangles (counted from 0) of a BYU file: "1  V  T  E",
-    the part line "1  T", V vertex lines, T lines "a b -c" (from 1, the last
-    number negated). `real` turns a coordinate's text into its value."""
+    """Vertices and triangles (counted from 0) of a BYU file and its parts:
+    "P  V  T  E", P part lines "first  last" (the polygons of a part, from 1
+    on, each part starting right after the one before it, the last one
+    ending at T; a part of none ends at first - 1), V vertex lines, T lines
+    "a b -c" (from 1, the last number negated). `real` turns a coordinate's
+    text into its value. The parts come as (first, last) pairs."""
     lines = lines_of(path)
     parts, vertices, triangles, _ = records(lines, 0, 1, 4, int, path)[0]
-    part = records(lines, 1, 1, 2, int, path)[0]
-    if parts != 1 or list(part) != [1, triangles]:
-        raise WrongLayout(f"{path}: not one part of polygons 1 to {triangles}")
-    points = records(lines, 2, vertices, 3, real, path)
-    polygons = records(lines, 2 + vertices, triangles, 3, int, path)
+    ranges = [tuple(part) for part in records(lines, 1, parts, 2, int, path)]
+    starts = [1] + [last + 1 for _, last in ranges]
+    if not ranges or [first for first, _ in ranges] != starts[:-1] or starts[-1] != triangles + 1 \
+            or any(last < first - 1 for first, last in ranges):
+        raise WrongLayout(f"{path}: parts {ranges} do not run on from 1 to {triangles}")
+    points = records(lines, 1 + parts, vertices, 3, real, path)
+    polygons = records(lines, 1 + parts + vertices, triangles, 3, int, path)
     if not (polygons[:, 2] < 0).all() or not (polygons[:, :2] > 0).all():
         raise WrongLayout(f"{path}: a polygon not closed by its one negated number")
-    nothing_after(lines, 2 + vertices + triangles, path)
-    return points, np.abs(polygons) - 1
+    nothing_after(lines, 1 + parts + vertices + triangles, path)
+    return points, np.abs(polygons) - 1, ranges
 
 
 # The card columns of each section the suite writes, named as in the keyword

@@ -21,6 +21,10 @@ RUNS = [
     Case("bevalin/crlf-input", "out.off"),
     Case("lumbrax/crlf-input", "out.off"),
     Case("lumbrax/long-vertex-lines", "out.off"),
+    Run("lumbrax ahds_full.surf -patch 0", ["tests/corpus/ahds_full.surf"], "out.off"),
+    Case("lumbrax/patch-0-every-patch", "out.off"),
+    Case("lumbrax/binary-big-endian", "out.off"),
+    Case("lumbrax/binary-patch-0", "out.off"),
     # BYU
     Run("droskel torus.surf", ["examples/torus.surf"], "out.byu"),
     Run("droskel ahds_full.surf", ["tests/corpus/ahds_full.surf"], "out.byu"),
@@ -30,6 +34,11 @@ RUNS = [
     Run("halvesk trimesh_ballA.off", ["tests/corpus/trimesh_ballA.off"], "out.byu"),
     Case("droskel/crlf-input", "out.byu"),
     Case("droskel/long-vertex-lines", "out.byu"),
+    Run("droskel ahds_full.surf -patch 0", ["tests/corpus/ahds_full.surf"], "out.byu"),
+    Case("droskel/patch-0-every-patch", "out.byu"),
+    Case("droskel/patch-0-empty-and-negative-patches", "out.byu"),
+    Case("droskel/binary-big-endian", "out.byu"),
+    Case("droskel/binary-patch-0-print", "out.byu"),
     Case("halvesk/crlf-input", "out.byu"),
     Case("halvesk/larger-faces-cut-to-three", "out.byu"),
     # keyword files

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -194,6 +195,63 @@ TEST(LineReader, RunsOfLinesHoldTheSameLines) {
       EXPECT_EQ(readByRuns(reader, mixed), lines);
     });
   }
+}
+
+// Records of any size come whole, in order and never more than asked for,
+// whatever the block size, records cut by a block's end among them; lines
+// go on right after them, and at the end a record cut short is left to
+// next(). Read in turns of records and lines, the text comes back as it is.
+TEST(LineReader, NextRecordsGivesWholeRecordsAndLinesGoOnAfterThem) {
+  for (const std::size_t size : {std::size_t{1}, std::size_t{3}, std::size_t{12}}) {
+    for (const std::size_t most : {std::size_t{1}, std::size_t{2}, std::size_t{1000}}) {
+      SCOPED_TRACE("records of " + std::to_string(size) + ", at most " + std::to_string(most));
+      forEveryRowAndBlockSize([&](LineReader& reader, const std::vector<std::string>& lines) {
+        std::string read;
+        std::string_view taken;
+        std::size_t count = 0;
+        for (bool records = true;; records = !records) {
+          if (records && reader.nextRecords(size, most, taken, count)) {
+            EXPECT_GE(count, 1U);
+            EXPECT_LE(count, most);
+            EXPECT_EQ(taken.size(), count * size);
+          } else if (!reader.next(taken)) {
+            break;
+          }
+          read += taken;
+        }
+        std::string text;
+        for (const std::string& line : lines) text += line;
+        EXPECT_EQ(read, text);
+        EXPECT_FALSE(reader.nextRecords(size, most, taken, count));
+      });
+    }
+  }
+}
+
+// Passing over as many characters as consumed() counted, after rewind(),
+// leads back to every line (a byte order mark is passed over again by the
+// reader itself).
+TEST(LineReader, ConsumedCharactersLeadBackAfterRewind) {
+  forEveryRowAndBlockSize([](LineReader& reader, const std::vector<std::string>& lines) {
+    std::vector<std::uint64_t> starts;
+    std::string_view line;
+    for (;;) {
+      starts.push_back(reader.consumed());
+      if (!reader.next(line)) break;
+    }
+    ASSERT_EQ(starts.size(), lines.size() + 1);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      reader.rewind();
+      std::size_t count = 0;
+      for (std::uint64_t left = starts[i]; left > 0; left -= count) {
+        ASSERT_TRUE(reader.nextRecords(1, static_cast<std::size_t>(left), line, count));
+      }
+      EXPECT_EQ(reader.consumed(), starts[i]);
+      EXPECT_EQ(readAll(reader), std::vector<std::string>(
+                                     lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end()))
+          << "from line " << i;
+    }
+  });
 }
 
 // A read that finds the end changes neither the view of the last line nor its
